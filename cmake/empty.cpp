@@ -1,0 +1,1 @@
+// Placeholder translation unit for an object library with no sources yet.

@@ -1,0 +1,89 @@
+#include "platform/core/EventList.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace vk {
+namespace {
+// A reflector that ignores fields and only looks for one entry point.
+class MethodFinder final : public Reflector {
+public:
+    explicit MethodFinder(const std::string& name) : name_(name) {}
+    std::function<void(const EventArg&)> found;
+
+    bool IsReading() const override { return false; }
+    void Value(const char*, bool&) override {}
+    void Value(const char*, int&) override {}
+    void Value(const char*, long long&) override {}
+    void Value(const char*, float&) override {}
+    void Value(const char*, double&) override {}
+    void Value(const char*, std::string&) override {}
+    void Value(const char*, Vector2&) override {}
+    void Value(const char*, Color&) override {}
+    void Value(const char*, Ref<GameObject>&) override {}
+    void Value(const char*, ComponentSlot&) override {}
+    void Value(const char*, EventList&) override {}
+    bool EnterRecord(const char*) override { return false; }
+    void LeaveRecord() override {}
+    bool EnterList(const char*, size_t&) override { return false; }
+    void EnterElement(size_t) override {}
+    void LeaveElement() override {}
+    void LeaveList() override {}
+    void Method(const char* name, std::function<void(const EventArg&)> fn) override {
+        if (!found && name_ == name) found = std::move(fn);
+    }
+    using Reflector::Method;
+
+private:
+    const std::string& name_;
+};
+}  // namespace
+
+bool InvokeEntryPoint(Component& component, const std::string& method, const EventArg& arg) {
+    MethodFinder finder(method);
+    component.Reflect(finder);
+    if (!finder.found) return false;
+    finder.found(arg);
+    return true;
+}
+
+int EventList::AddListener(std::function<void(const EventArg&)> f) {
+    int id = nextId_++;
+    listeners_.emplace_back(id, std::move(f));
+    return id;
+}
+
+void EventList::RemoveListener(int id) {
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
+                                    [&](const auto& p) { return p.first == id; }),
+                     listeners_.end());
+}
+
+void EventList::Invoke(const EventArg& arg) const {
+    // Copies, so an entry point may change this list while it runs.
+    auto entries = this->entries;
+    for (const EventEntry& e : entries) {
+        GameObject* target = e.target.get();
+        if (!target) {
+            Log::Warning("Event entry " + e.component + "." + e.method + " has no target object");
+            continue;
+        }
+        Component* c = target->GetComponentByTypeName(e.component);
+        if (!c) {
+            Log::Warning("Event target '" + target->name + "' has no component " + e.component);
+            continue;
+        }
+        const EventArg& passed = e.argMode == EventEntry::ArgMode::Fixed
+                                     ? e.fixedArg
+                                     : (e.argMode == EventEntry::ArgMode::Dynamic ? arg : EventArg{});
+        if (!InvokeEntryPoint(*c, e.method, passed))
+            Log::Warning("Component " + e.component + " on '" + target->name +
+                         "' has no entry point " + e.method);
+    }
+    auto listeners = listeners_;
+    for (auto& [id, f] : listeners) f(arg);
+}
+
+}  // namespace vk

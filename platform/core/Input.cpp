@@ -1,0 +1,46 @@
+#include "platform/core/Input.h"
+
+#include "platform/core/Runtime.h"
+
+namespace vk {
+
+void InputState::InjectPointerDown(Vector2 p) {
+    position_ = p;
+    down_ = true;
+    held_ = true;
+}
+
+void InputState::InjectPointerUp(Vector2 p) {
+    position_ = p;
+    up_ = true;
+    held_ = false;
+}
+
+void InputState::EndFrame() {
+    if (down_ && claimed_) claimHeld_ = true;
+    if (up_ || !held_) claimHeld_ = false;
+    down_ = false;
+    up_ = false;
+    claimed_ = claimHeld_;
+    keysDown_.clear();
+}
+
+namespace Input {
+// A press the UI took is invisible to level input for its whole duration.
+bool GetMouseButtonDown(int) {
+    auto& in = Runtime::Current().input();
+    return in.pointerDown() && !in.pointerClaimedByUI();
+}
+bool GetMouseButton(int) {
+    auto& in = Runtime::Current().input();
+    return in.pointerHeld() && !in.pointerClaimedByUI();
+}
+bool GetMouseButtonUp(int) {
+    auto& in = Runtime::Current().input();
+    return in.pointerUp() && !in.pointerClaimedByUI();
+}
+Vector2 mousePosition() { return Runtime::Current().input().pointerPosition(); }
+bool GetKeyDown(const std::string& name) { return Runtime::Current().input().keyDown(name); }
+}  // namespace Input
+
+}  // namespace vk

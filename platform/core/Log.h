@@ -1,0 +1,50 @@
+#pragma once
+// The engine's log: three levels, plain text lines to stderr and optionally a file.
+// Tests install a LogCapture to assert on exact lines.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vk {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* LogLevelName(LogLevel level);
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+    bool operator==(const LogLine&) const = default;
+};
+
+namespace Log {
+void Info(const std::string& text);
+void Warning(const std::string& text);
+void Error(const std::string& text);
+void Write(LogLevel level, const std::string& text);
+
+// Also append every line to this file (empty path closes it). Returns false if it cannot be opened.
+bool SetFile(const std::string& path);
+// When false, nothing is written to stderr (headless tools that print their own output).
+void SetEcho(bool echoToStderr);
+}  // namespace Log
+
+// While alive, records every line logged; nests (the innermost capture and all outer ones see lines).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    bool Contains(LogLevel level, const std::string& text) const;
+    int Count(const std::string& text) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend void Log::Write(LogLevel, const std::string&);
+    std::vector<LogLine> lines_;
+};
+
+}  // namespace vk
