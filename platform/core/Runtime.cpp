@@ -179,6 +179,7 @@ void Runtime::RunPendingStarts() {
 void Runtime::Tick(float realDt) {
     Runtime* saved = gCurrent;
     gCurrent = this;
+    inTick_ = true;
     if (realDt < 0) realDt = 0;
     time_.unscaledDeltaTime = realDt;
     time_.realtime += realDt;
@@ -234,6 +235,7 @@ void Runtime::Tick(float realDt) {
     for (auto& s : subsystems_) s->EndFrame();
     input_.EndFrame();
     ++time_.frameCount;
+    inTick_ = false;
     gCurrent = saved;
 }
 
@@ -249,7 +251,8 @@ RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine) {
     if (!h) return {};
     h.promise().owner = owner.weak_from_this();
     auto state = h.promise().state;
-    routines_.push_back({h, owner.weak_from_this(), &owner, time_.frameCount});
+    // Started between frames (tools, tests), the next Tick already counts as "the next frame".
+    routines_.push_back({h, owner.weak_from_this(), &owner, inTick_ ? time_.frameCount : time_.frameCount - 1});
     h.resume();
     if (h.done()) {
         state->done = true;

@@ -158,6 +158,7 @@ private:
         sceneListeners_;
     int nextListenerId_ = 1;
     int awakeBatchDepth_ = 0;
+    bool inTick_ = false;
     TimeState time_;
     InputState input_;
     Random random_;

@@ -1,0 +1,152 @@
+#include "app/vantor/Options.h"
+
+#include <sstream>
+
+namespace vk {
+namespace {
+bool ParseDouble(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+bool ParseLong(const std::string& s, long long& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+const char* OptionsHelp() {
+    return R"(Usage: vantor [options]
+  --headless              no window, no audio device; frames advance at the fixed step as fast as possible
+  --seconds S             quit after S seconds of game time
+  --frames N              quit after N frames
+  --script FILE           scripted input (see README: "<seconds> down|move|up <x> <y>", "-world" forms, "key <Name>")
+  --window WxH            screen size in pixels (default 540x960); sets the aspect ratio in headless runs too
+  --fullscreen            start in full screen (F11 toggles)
+  --safe-area L,T,R,B     simulate a notched phone: safe-area insets in pixels
+  --scene NAME            start in that scene instead of the loading scene
+  --mode standard|rocket  with --level: open the game room on that level directly
+  --level N               level number for --mode
+  --exit-on-end           with --level: exit when the level ends
+  --data-dir DIR          folder for saves (default $XDG_DATA_HOME/vantor-kell)
+  --language NAME         pretend the device language is NAME (English, Polish, Japanese, ...)
+  --region CODE           pretend the device region is CODE (PL, US, ...)
+  --cloud-signed-in       sign in to the local cloud-save stand-in
+  --seed N                seed of the random generator (deterministic runs)
+  --log FILE              also write the log to FILE
+  --screenshot FILE       write a PNG of the frame at the end of the run (or at --screenshot-at)
+  --screenshot-at S       take the screenshot after S seconds of real time
+  --help                  this text
+)";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--exit-on-end") {
+            o.exitOnEnd = true;
+        } else if (a == "--cloud-signed-in") {
+            o.cloudSignedIn = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--seconds" || a == "--screenshot-at") {
+            if (!value(v)) return std::nullopt;
+            double d = 0;
+            if (!ParseDouble(v, d) || d < 0) {
+                error = a + ": '" + v + "' is not a number of seconds";
+                return std::nullopt;
+            }
+            (a == "--seconds" ? o.seconds : o.screenshotAt) = d;
+        } else if (a == "--frames" || a == "--level" || a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            long long n = 0;
+            if (!ParseLong(v, n) || n < 0 || (a == "--level" && n < 1) || n > 4294967295LL) {
+                error = a + ": '" + v + "' is not a valid " + (a == "--level" ? "level number" : "count");
+                return std::nullopt;
+            }
+            if (a == "--frames") o.frames = n;
+            else if (a == "--level") o.level = static_cast<int>(n);
+            else o.seed = static_cast<unsigned>(n);
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            auto x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseLong(v.substr(0, x), w) || !ParseLong(v.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--window: '" + v + "' is not a size like 540x960";
+                return std::nullopt;
+            }
+            o.windowWidth = static_cast<int>(w);
+            o.windowHeight = static_cast<int>(h);
+        } else if (a == "--safe-area") {
+            if (!value(v)) return std::nullopt;
+            std::vector<float> insets;
+            std::stringstream ss(v);
+            std::string part;
+            while (std::getline(ss, part, ',')) {
+                double d = 0;
+                if (!ParseDouble(part, d) || d < 0) {
+                    insets.clear();
+                    break;
+                }
+                insets.push_back(static_cast<float>(d));
+            }
+            if (insets.size() != 4) {
+                error = "--safe-area: '" + v + "' is not four insets in pixels like 0,88,0,34";
+                return std::nullopt;
+            }
+            o.safeArea = insets;
+        } else if (a == "--mode") {
+            if (!value(v)) return std::nullopt;
+            if (v != "standard" && v != "rocket") {
+                error = "--mode: '" + v + "' is not standard or rocket";
+                return std::nullopt;
+            }
+            o.mode = v;
+        } else if (a == "--script" || a == "--scene" || a == "--data-dir" || a == "--language" ||
+                   a == "--region" || a == "--log" || a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            if (a == "--script") o.script = v;
+            else if (a == "--scene") o.scene = v;
+            else if (a == "--data-dir") o.dataDir = v;
+            else if (a == "--language") o.language = v;
+            else if (a == "--region") o.region = v;
+            else if (a == "--log") o.logFile = v;
+            else o.screenshot = v;
+        } else {
+            error = "unknown option '" + a + "' (try --help)";
+            return std::nullopt;
+        }
+    }
+    if (o.level && o.mode.empty()) o.mode = "standard";
+    if (!o.mode.empty() && !o.level) {
+        error = "--mode needs --level N";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace vk

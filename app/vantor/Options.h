@@ -1,0 +1,39 @@
+#pragma once
+// Command-line options of the game executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vk {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::string script;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string scene;
+    std::string dataDir;
+    std::string language;
+    std::string region;
+    std::string logFile;
+    std::optional<unsigned> seed;
+    std::string screenshot;
+    std::optional<double> screenshotAt;
+    // Safe-area insets in pixels: left, top, right, bottom.
+    std::optional<std::vector<float>> safeArea;
+    std::string mode;  // "standard" or "rocket"
+    std::optional<int> level;
+    bool exitOnEnd = false;
+    bool cloudSignedIn = false;
+    bool fullscreen = false;
+};
+
+// Parses argv (without the program name). On a bad option returns nothing and sets `error` to a
+// one-line message that names the option.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* OptionsHelp();
+
+}  // namespace vk

@@ -1,0 +1,105 @@
+#include "platform/core/InputScript.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Input.h"
+#include "platform/core/Screen.h"
+
+namespace vk {
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& source,
+                                              std::string& error) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    double last = 0.0;
+    auto fail = [&](const std::string& what) {
+        error = source + ":" + std::to_string(number) + ": " + what;
+        return std::nullopt;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::string timeWord;
+        if (!(words >> timeWord)) continue;
+        InputScriptEvent e;
+        try {
+            size_t used = 0;
+            e.time = std::stod(timeWord, &used);
+            if (used != timeWord.size()) return fail("'" + timeWord + "' is not a time in seconds");
+        } catch (...) {
+            return fail("'" + timeWord + "' is not a time in seconds");
+        }
+        if (e.time < 0) return fail("a time cannot be negative");
+        if (e.time < last) return fail("times must not go backwards");
+        last = e.time;
+        std::string verb;
+        if (!(words >> verb)) return fail("an event is missing after the time");
+        if (verb == "key") {
+            e.kind = InputScriptEvent::Kind::Key;
+            if (!(words >> e.key)) return fail("'key' needs a key name");
+        } else {
+            std::string base = verb;
+            if (base.size() > 6 && base.compare(base.size() - 6, 6, "-world") == 0) {
+                e.world = true;
+                base.resize(base.size() - 6);
+            }
+            if (base == "down") e.kind = InputScriptEvent::Kind::Down;
+            else if (base == "move") e.kind = InputScriptEvent::Kind::Move;
+            else if (base == "up") e.kind = InputScriptEvent::Kind::Up;
+            else return fail("unknown event '" + verb + "'");
+            std::string xs, ys;
+            if (!(words >> xs >> ys)) return fail("'" + verb + "' needs x and y");
+            try {
+                size_t ux = 0, uy = 0;
+                e.point = {std::stof(xs, &ux), std::stof(ys, &uy)};
+                if (ux != xs.size() || uy != ys.size()) return fail("bad coordinates");
+            } catch (...) {
+                return fail("bad coordinates '" + xs + " " + ys + "'");
+            }
+        }
+        std::string extra;
+        if (words >> extra) return fail("unexpected '" + extra + "' at the end of the line");
+        script.events_.push_back(std::move(e));
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), path, error);
+}
+
+void InputScript::Feed(double now, InputState& input) {
+    while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
+        const InputScriptEvent& e = events_[next_++];
+        if (e.kind == InputScriptEvent::Kind::Key) {
+            input.InjectKey(e.key);
+            continue;
+        }
+        Vector2 p = e.point;
+        if (e.world) {
+            if (Camera* cam = Camera::main()) p = cam->WorldToScreenPoint(p);
+        } else {
+            p.y = static_cast<float>(Screen::height()) - p.y;  // window pixels are top-left based
+        }
+        switch (e.kind) {
+            case InputScriptEvent::Kind::Down: input.InjectPointerDown(p); break;
+            case InputScriptEvent::Kind::Move: input.InjectPointerMove(p); break;
+            case InputScriptEvent::Kind::Up: input.InjectPointerUp(p); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace vk

@@ -1,0 +1,46 @@
+#pragma once
+// Scripted input for headless runs, demos and tests. One event a line:
+//   <seconds> down|move|up <x> <y>                  window pixels, origin top-left (as the OS reports)
+//   <seconds> down-world|move-world|up-world <x> <y> world units, through the main camera
+//   <seconds> key <Name>                            a key press (names as in Input.h)
+// '#' starts a comment; blank lines are ignored. Times are seconds of real time since the start and
+// must not go backwards.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace vk {
+
+class InputState;
+
+struct InputScriptEvent {
+    enum class Kind { Down, Move, Up, Key };
+    double time = 0.0;
+    Kind kind = Kind::Down;
+    bool world = false;
+    Vector2 point{};
+    std::string key;
+};
+
+class InputScript {
+public:
+    // Parses the text; on the first bad line returns nothing and sets error to
+    // "<source>:<line>: <what is wrong>".
+    static std::optional<InputScript> Parse(const std::string& text, const std::string& source,
+                                            std::string& error);
+    static std::optional<InputScript> Load(const std::string& path, std::string& error);
+
+    // Feeds every event due by `now` (real seconds) into the input state. World points are
+    // converted through Camera::main() at the moment they are fed.
+    void Feed(double now, InputState& input);
+    bool finished() const { return next_ >= events_.size(); }
+    const std::vector<InputScriptEvent>& events() const { return events_; }
+
+private:
+    std::vector<InputScriptEvent> events_;
+    size_t next_ = 0;
+};
+
+}  // namespace vk
