@@ -1,0 +1,49 @@
+#include "synth/Envelope.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vk::synth {
+namespace {
+
+// pow is the slow part of a render; the common shapes skip it.
+double shaped(double remaining, double curve) {
+    if (curve == 1.0) return remaining;
+    if (curve == 2.0) return remaining * remaining;
+    return std::pow(remaining, curve);
+}
+
+}  // namespace
+
+Envelope::Envelope(const EnvelopeSpec& spec, double gateSeconds)
+    : spec_(spec),
+      // With no sustain the sound is a one-shot (drum, pluck): a short note must not cut its decay.
+      gate_(spec.sustain > 0.0 ? std::max(0.0, gateSeconds) : std::max(gateSeconds, spec.attack + spec.decay)),
+      levelAtGate_(heldLevel(gate_)) {}
+
+double Envelope::heldLevel(double seconds) const {
+    if (seconds < spec_.attack) return seconds / spec_.attack;
+    const double intoDecay = seconds - spec_.attack;
+    if (intoDecay < spec_.decay) {
+        const double left = shaped(1.0 - intoDecay / spec_.decay, spec_.curve);
+        return spec_.sustain + (1.0 - spec_.sustain) * left;
+    }
+    return spec_.sustain;
+}
+
+int Envelope::stageAt(double seconds) const {
+    if (seconds < 0.0) return 0;
+    if (seconds >= gate_) return seconds - gate_ < spec_.release ? 4 : 5;
+    if (seconds < spec_.attack) return 1;
+    return seconds < spec_.attack + spec_.decay ? 2 : 3;
+}
+
+double Envelope::levelAt(double seconds) const {
+    if (seconds < 0.0) return 0.0;
+    if (seconds < gate_) return heldLevel(seconds);
+    const double intoRelease = seconds - gate_;
+    if (intoRelease >= spec_.release) return 0.0;
+    return levelAtGate_ * shaped(1.0 - intoRelease / spec_.release, spec_.curve);
+}
+
+}  // namespace vk::synth
