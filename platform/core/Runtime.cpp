@@ -29,6 +29,7 @@ Runtime::~Runtime() {
     routines_.clear();
     objects_.clear();
     subsystemIndex_.clear();
+    pendingSubsystems_.clear();
     while (!subsystems_.empty()) subsystems_.pop_back();  // reverse order of registration
     gCurrent = previous_;
 }
@@ -236,6 +237,11 @@ void Runtime::Tick(float realDt) {
     input_.EndFrame();
     ++time_.frameCount;
     inTick_ = false;
+    if (!pendingSubsystems_.empty()) {
+        for (auto& sub : pendingSubsystems_) subsystems_.push_back(std::move(sub));
+        pendingSubsystems_.clear();
+        SortSubsystems();
+    }
     gCurrent = saved;
 }
 

@@ -104,12 +104,17 @@ public:
         auto it = subsystemIndex_.find(std::type_index(typeid(T)));
         return it == subsystemIndex_.end() ? nullptr : static_cast<T*>(it->second);
     }
+    // Usable at once through Get<T>(); one added during a frame joins the frame loop at its end.
     template <class T>
     T& Add(std::unique_ptr<T> s) {
         T& ref = *s;
         subsystemIndex_[std::type_index(typeid(T))] = s.get();
-        subsystems_.push_back(std::move(s));
-        SortSubsystems();
+        if (inTick_) {
+            pendingSubsystems_.push_back(std::move(s));
+        } else {
+            subsystems_.push_back(std::move(s));
+            SortSubsystems();
+        }
         return ref;
     }
     template <class T, class... Args>
@@ -153,6 +158,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<RoutineEntry> routines_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::vector<std::unique_ptr<Subsystem>> pendingSubsystems_;
     std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
     std::vector<std::pair<int, std::function<void(const std::string&, const std::string&)>>>
         sceneListeners_;

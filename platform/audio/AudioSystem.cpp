@@ -1,0 +1,151 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioLowPassFilter.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+
+namespace vk {
+
+AudioSystem::AudioSystem(Backend wanted) {
+    if (wanted == Backend::Auto) wanted = Application::isHeadless() ? Backend::Null : Backend::Device;
+    if (wanted == Backend::Device) {
+        std::string error;
+        device_ = SdlAudioDevice::Open(error);
+        if (!device_) Log::Warning("No audio device (" + error + "); running without sound");
+    }
+}
+
+AudioSystem::~AudioSystem() = default;
+
+AudioSystem::Backend AudioSystem::backend() const {
+    return device_ ? Backend::Device : Backend::Null;
+}
+
+int AudioSystem::outputRate() const {
+    return SdlAudioDevice::kRate;
+}
+
+int AudioSystem::PlayCount(const std::string& clip) const {
+    return static_cast<int>(std::count_if(playLog_.begin(), playLog_.end(),
+                                          [&](const PlayLogEntry& e) { return e.clip == clip; }));
+}
+
+std::vector<AudioSource*> AudioSystem::Sources() const {
+    std::vector<AudioSource*> out;
+    for (const auto& e : sources_)
+        if (AudioSource* s = e.source.get(); s && !s->isDestroyed()) out.push_back(s);
+    return out;
+}
+
+void AudioSystem::Register(AudioSource& source) {
+    if (source.id_ != 0) return;
+    source.id_ = nextId_++;
+    sources_.push_back({Ref<AudioSource>::From(&source), source.id_});
+}
+
+void AudioSystem::RecordPlay(const AudioSource& source) {
+    if (!source.clip()) return;
+    PlayLogEntry entry{source.clip()->name, source.gameObject().name, 0, 0.0};
+    if (Runtime::HasCurrent()) {
+        entry.frame = Runtime::Current().time().frameCount;
+        entry.realtime = Runtime::Current().time().realtime;
+    }
+    playLog_.push_back(std::move(entry));
+    while (playLog_.size() > kPlayLogLimit) playLog_.pop_front();
+}
+
+void AudioSystem::Compact() {
+    std::erase_if(sources_, [](const Entry& e) { return !e.source || e.source->isDestroyed(); });
+}
+
+void AudioSystem::BeginFrame() {
+    Compact();
+    if (device_)
+        ReadBackFromDevice();
+    else
+        AdvanceWithoutDevice(Runtime::HasCurrent() ? Runtime::Current().time().unscaledDeltaTime : 0.0f);
+}
+
+void AudioSystem::Present() {
+    if (device_) SubmitToDevice();
+}
+
+// Time goes on for a channel only after the frame it started in, as it would on the sound card.
+void AudioSystem::AdvanceWithoutDevice(float realDt) {
+    for (const auto& e : sources_) {
+        AudioSource* s = e.source.get();
+        if (!s || !s->isPlaying() || !s->clip_) continue;
+        const AudioClip& clip = *s->clip_;
+        const double frames = static_cast<double>(clip.frames());
+        s->frame_ += static_cast<double>(realDt) * std::max(0.0f, s->pitch) * clip.sampleRate;
+        // A small tolerance so that n frames of a clip n frames long end it despite rounding.
+        if (s->frame_ < frames - 1e-6) continue;
+        if (s->loop && frames > 0) {
+            s->frame_ = std::fmod(s->frame_, frames);
+        } else {
+            s->playing_ = false;
+            s->paused_ = false;
+            s->frame_ = 0.0;
+        }
+    }
+}
+
+void AudioSystem::ReadBackFromDevice() {
+    VoiceTable& table = device_->voices();
+    for (const auto& e : sources_) {
+        AudioSource* s = e.source.get();
+        if (!s) continue;
+        auto status = table.Status(e.id);
+        // A channel restarted or sought since the last submission keeps the game's own state.
+        if (!status || status->serial != s->serial_ || !s->playing_) continue;
+        if (status->ended) {
+            s->playing_ = false;
+            s->paused_ = false;
+            s->frame_ = 0.0;
+        } else {
+            s->frame_ = status->frame;
+        }
+    }
+}
+
+VoiceParams AudioSystem::VoiceFor(const AudioSource& s, int outputRate) {
+    VoiceParams p;
+    p.clip = s.clip_;
+    p.serial = s.serial_;
+    p.startFrame = s.frame_;
+    p.active = s.isPlaying() && s.clip_;
+    p.loop = s.loop;
+    if (s.clip_ && outputRate > 0)
+        p.step = static_cast<double>(std::max(0.0f, s.pitch)) * s.clip_->sampleRate / outputRate;
+    float gain = s.mute ? 0.0f : std::clamp(s.volume, 0.0f, 1.0f);
+    if (s.outputAudioMixerGroup) gain *= s.outputAudioMixerGroup->EffectiveGain();
+    p.gain = gain;
+    if (auto* filter = s.gameObject().GetComponent<AudioLowPassFilter>();
+        filter && filter->isActiveAndEnabled()) {
+        p.lowPass = true;
+        p.cutoffHz = filter->cutoffFrequency;
+        p.resonanceQ = filter->lowpassResonanceQ;
+    }
+    return p;
+}
+
+void AudioSystem::SubmitToDevice() {
+    VoiceTable& table = device_->voices();
+    std::vector<std::pair<std::uint64_t, VoiceParams>> voices;
+    voices.reserve(sources_.size());
+    for (const auto& e : sources_) {
+        AudioSource* s = e.source.get();
+        if (!s || s->isDestroyed()) continue;
+        voices.emplace_back(e.id, VoiceFor(*s, table.outputRate()));
+    }
+    table.Submit(voices);
+}
+
+}  // namespace vk
