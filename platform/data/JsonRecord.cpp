@@ -4,6 +4,7 @@
 
 #include "platform/core/EventList.h"
 #include "platform/core/GameObject.h"
+#include "platform/data/JsonValues.h"
 
 namespace vk {
 
@@ -91,66 +92,20 @@ void JsonReader::Wrong(const char* name, const char* expected) {
 }
 
 template <class T>
-void JsonReader::ReadNumber(const char* name, T& v) {
+void JsonReader::Read(const char* name, T& v) {
     const OrderedJson* j = Find(name);
     if (!j || j->is_null()) return;
-    if (!j->is_number()) return Wrong(name, "a number");
-    if constexpr (std::is_integral_v<T>) {
-        if (j->is_number_float()) {
-            double d = j->get<double>();
-            if (d != std::floor(d)) return Wrong(name, "an integer");
-            v = static_cast<T>(d);
-        } else {
-            v = j->get<T>();
-        }
-    } else {
-        v = j->get<T>();
-    }
+    if (const char* expected = ReadJsonValue(*j, v)) Wrong(name, expected);
 }
 
-void JsonReader::Value(const char* name, bool& v) {
-    const OrderedJson* j = Find(name);
-    if (!j || j->is_null()) return;
-    if (!j->is_boolean()) return Wrong(name, "true or false");
-    v = j->get<bool>();
-}
-void JsonReader::Value(const char* name, int& v) { ReadNumber(name, v); }
-void JsonReader::Value(const char* name, long long& v) { ReadNumber(name, v); }
-void JsonReader::Value(const char* name, float& v) { ReadNumber(name, v); }
-void JsonReader::Value(const char* name, double& v) { ReadNumber(name, v); }
-void JsonReader::Value(const char* name, std::string& v) {
-    const OrderedJson* j = Find(name);
-    if (!j || j->is_null()) return;
-    if (!j->is_string()) return Wrong(name, "a string");
-    v = j->get<std::string>();
-}
-void JsonReader::Value(const char* name, Vector2& v) {
-    const OrderedJson* j = Find(name);
-    if (!j || j->is_null()) return;
-    if (j->is_array() && j->size() == 2 && (*j)[0].is_number() && (*j)[1].is_number()) {
-        v = {(*j)[0].get<float>(), (*j)[1].get<float>()};
-        return;
-    }
-    if (!j->is_object()) return Wrong(name, "a vector");
-    v.x = j->value("x", v.x);
-    v.y = j->value("y", v.y);
-}
-void JsonReader::Value(const char* name, Color& v) {
-    const OrderedJson* j = Find(name);
-    if (!j || j->is_null()) return;
-    if (j->is_array() && (j->size() == 3 || j->size() == 4)) {
-        v.r = (*j)[0].get<float>();
-        v.g = (*j)[1].get<float>();
-        v.b = (*j)[2].get<float>();
-        v.a = j->size() == 4 ? (*j)[3].get<float>() : 1.0f;
-        return;
-    }
-    if (!j->is_object()) return Wrong(name, "a colour");
-    v.r = j->value("r", v.r);
-    v.g = j->value("g", v.g);
-    v.b = j->value("b", v.b);
-    v.a = j->value("a", v.a);
-}
+void JsonReader::Value(const char* name, bool& v) { Read(name, v); }
+void JsonReader::Value(const char* name, int& v) { Read(name, v); }
+void JsonReader::Value(const char* name, long long& v) { Read(name, v); }
+void JsonReader::Value(const char* name, float& v) { Read(name, v); }
+void JsonReader::Value(const char* name, double& v) { Read(name, v); }
+void JsonReader::Value(const char* name, std::string& v) { Read(name, v); }
+void JsonReader::Value(const char* name, Vector2& v) { Read(name, v); }
+void JsonReader::Value(const char* name, Color& v) { Read(name, v); }
 
 bool JsonReader::EnterRecord(const char* name) {
     const OrderedJson* j = Find(name);

@@ -8,10 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Reflect.h"
+#include "platform/data/JsonValues.h"
 
 namespace vk {
-
-using OrderedJson = nlohmann::ordered_json;
 
 class JsonWriter final : public Reflector {
 public:
@@ -76,7 +75,7 @@ private:
     const OrderedJson* Find(const char* name);
     void Wrong(const char* name, const char* expected);
     template <class T>
-    void ReadNumber(const char* name, T& v);
+    void Read(const char* name, T& v);
 
     std::vector<const OrderedJson*> stack_;
     std::vector<std::string> path_;

@@ -81,3 +81,50 @@ TEST(JsonRecord, RejectsTextThatIsNotAnObject) {
         EXPECT_EQ(error, "f: not a JSON object");
     }
 }
+
+namespace {
+struct Shapes {
+    Vector2 dir{1, 1};
+    Color tint{};
+    int count = 1;
+    long long stamp = 2;
+    void Reflect(Reflector& r) {
+        r.Field("dir", dir);
+        r.Field("tint", tint);
+        r.Field("count", count);
+        r.Field("stamp", stamp);
+    }
+};
+}  // namespace
+
+TEST(JsonRecord, MalformedVectorsColoursAndNumbersAreReportedNotThrown) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"tint":["a",1,2]})", "s: field tint is not a colour"},
+        {R"({"tint":{"r":"red"}})", "s: field tint is not a colour"},
+        {R"({"dir":{"x":"left"}})", "s: field dir is not a vector"},
+        {R"({"dir":[1,2,3]})", "s: field dir is not a vector"},
+        {R"({"count":1e20})", "s: field count is not an integer in range"},
+        {R"({"count":4294967296})", "s: field count is not an integer in range"},
+        {R"({"stamp":18446744073709551615})", "s: field stamp is not an integer in range"},
+    };
+    for (const Case& c : cases) {
+        Shapes s;
+        std::string error;
+        ASSERT_TRUE(FromJson(c.text, s, &error, "s")) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        EXPECT_EQ(s.dir, Vector2(1, 1)) << "a malformed value leaves the field as it was";
+        EXPECT_EQ(s.tint, Color{});
+        EXPECT_EQ(s.count, 1);
+        EXPECT_EQ(s.stamp, 2);
+    }
+    Shapes s;
+    ASSERT_TRUE(FromJson(R"({"dir":[3,4],"tint":[0.5,0.5,0.5],"count":-7,"stamp":1766451600123})", s));
+    EXPECT_EQ(s.dir, Vector2(3, 4));
+    EXPECT_EQ(s.tint, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(s.count, -7);
+    EXPECT_EQ(s.stamp, 1766451600123LL);
+}

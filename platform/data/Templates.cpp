@@ -1,0 +1,121 @@
+#include "platform/data/Templates.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/data/ObjectTreeWriter.h"
+#include "platform/data/TemplateBuilder.h"
+
+namespace vk::Templates {
+namespace {
+// Shared by every runtime in the process (the level solver runs several on threads).
+std::mutex gCacheMutex;
+std::unordered_map<std::string, std::shared_ptr<const Template>> gCache;
+
+Runtime& RuntimeFor(Transform* parent) {
+    return parent ? parent->gameObject().runtime() : Runtime::Current();
+}
+
+GameObject* Build(const Template& tpl, Transform* parent, const Vector2* position, float rotation) {
+    if (tpl.isScene) {
+        Log::Error(tpl.path + ": is a scene, not a template");
+        return nullptr;
+    }
+    Runtime& runtime = RuntimeFor(parent);
+    Runtime::AwakeBatch batch(runtime);
+    TemplateBuilder builder(runtime);
+    GameObject* root = builder.BuildTemplate(tpl, parent);
+    if (root && position) root->transform().SetPositionAndRotation(*position, rotation);
+    builder.ResolveReferences();
+    return root;
+}
+
+GameObject* BuildFromPath(const std::string& path, Transform* parent, const Vector2* position, float rotation) {
+    auto tpl = Load(path);
+    if (!tpl) {
+        Log::Error("Template '" + path + "' could not be instantiated");
+        return nullptr;
+    }
+    return Build(*tpl, parent, position, rotation);
+}
+
+GameObject* Clone(GameObject* original, Transform* parent, const Vector2* position, float rotation) {
+    if (!original || original->isDestroyed()) {
+        Log::Error("Cannot copy an object that does not exist");
+        return nullptr;
+    }
+    std::vector<GameObject*> outside;
+    OrderedJson tree = WriteObjectTree(*original, outside);
+    std::unordered_map<std::string, GameObject*> outsideIds;
+    for (size_t i = 0; i < outside.size(); ++i) outsideIds["#out" + std::to_string(i)] = outside[i];
+
+    Runtime& runtime = original->runtime();
+    Runtime::AwakeBatch batch(runtime);
+    TemplateBuilder builder(runtime);
+    GameObject* copy = builder.BuildTree(tree, "copy of '" + original->name + "'", parent, outsideIds);
+    if (copy) {
+        if (position) copy->transform().SetPositionAndRotation(*position, rotation);
+        else if (!parent)
+            copy->transform().SetPositionAndRotation(original->transform().position(), original->transform().rotation());
+    }
+    builder.ResolveReferences();
+    return copy;
+}
+}  // namespace
+
+std::shared_ptr<const Template> Parse(const std::string& text, const std::string& path) {
+    OrderedJson json;
+    try {
+        // Hand-written level files may carry // and /* */ comments.
+        json = OrderedJson::parse(text, nullptr, true, true);
+    } catch (const std::exception& e) {
+        Log::Error(path + ": not valid JSON: " + e.what());
+        return nullptr;
+    }
+    if (!json.is_object()) {
+        Log::Error(path + ": the top level is not an object");
+        return nullptr;
+    }
+    auto tpl = std::make_shared<Template>();
+    tpl->path = path;
+    tpl->isScene = json.contains("objects");
+    if (tpl->isScene && !json["objects"].is_array()) {
+        Log::Error(path + ": \"objects\" is not a list");
+        return nullptr;
+    }
+    tpl->json = std::move(json);
+    return tpl;
+}
+
+std::shared_ptr<const Template> Load(const std::string& path) {
+    std::lock_guard<std::mutex> lock(gCacheMutex);
+    if (auto it = gCache.find(path); it != gCache.end()) return it->second;
+    auto text = Resources::LoadText(path);
+    if (!text) return nullptr;
+    auto tpl = Parse(*text, path);
+    if (tpl) gCache.emplace(path, tpl);
+    return tpl;
+}
+
+void ClearCache() {
+    std::lock_guard<std::mutex> lock(gCacheMutex);
+    gCache.clear();
+}
+
+GameObject* Instantiate(const std::string& path, Transform* parent) { return BuildFromPath(path, parent, nullptr, 0); }
+GameObject* Instantiate(const std::string& path, Vector2 position, float rotation, Transform* parent) {
+    return BuildFromPath(path, parent, &position, rotation);
+}
+GameObject* Instantiate(const Template& tpl, Transform* parent) { return Build(tpl, parent, nullptr, 0); }
+GameObject* Instantiate(const Template& tpl, Vector2 position, float rotation, Transform* parent) {
+    return Build(tpl, parent, &position, rotation);
+}
+GameObject* Instantiate(GameObject* original, Transform* parent) { return Clone(original, parent, nullptr, 0); }
+GameObject* Instantiate(GameObject* original, Vector2 position, float rotation, Transform* parent) {
+    return Clone(original, parent, &position, rotation);
+}
+
+}  // namespace vk::Templates
