@@ -1,0 +1,127 @@
+#pragma once
+// The physics subsystem of a runtime: owns the Box2D world and runs one physics step per fixed
+// step of the frame loop. Components reach it through PhysicsWorld::Of(runtime); Physics2D's
+// static functions use the current runtime's world.
+//
+// One physics step (FixedStep, after every component's FixedUpdate):
+//   1. build pending collider shapes and joints; push transforms that scripts moved to their
+//      bodies; apply MovePosition targets and area forces;
+//   2. step Box2D (contacts are only recorded while it runs);
+//   3. pull the bodies' poses into their transforms;
+//   4. break overloaded joints (OnJointBreak2D);
+//   5. deliver contact and trigger callbacks to live components of both objects: Enter once when
+//      two colliders start touching, Stay every later step while they touch (not while both bodies
+//      sleep), Exit once when they stop, also when one is disabled or destroyed. Handlers may
+//      create, destroy or move anything.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Subsystem.h"
+#include "platform/physics/PhysicsLayers.h"
+
+class b2Body;
+class b2World;
+
+namespace vk {
+
+class Runtime;
+class Rigidbody2D;
+class Collider2D;
+class Joint2D;
+class Effector2D;
+class ContactTracker;
+class LayerCollisionFilter;
+class PhysicsDestructionListener;
+
+class PhysicsWorld final : public Subsystem {
+public:
+    explicit PhysicsWorld(Runtime& runtime);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The runtime's world, created on first use.
+    static PhysicsWorld& Of(Runtime& runtime);
+    static PhysicsWorld& Current();
+
+    Vector2 gravity() const;
+    void SetGravity(Vector2 g);
+    int velocityIterations = 8;
+    int positionIterations = 3;
+    bool queriesHitTriggers = true;
+    bool queriesStartInColliders = true;
+
+    // The layer collision matrix of this world (starts as PhysicsLayers' defaults).
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    std::uint32_t GetLayerCollisionMask(int layer) const;
+    bool LayersCollide(int layerA, int layerB) const;
+
+    // Builds pending shapes and joints and pushes moved transforms to their bodies.
+    void SyncTransforms();
+
+    void FixedStep(float dt) override;
+    void EndFrame() override;
+    int Order() const override { return -100; }
+
+    // --- engine internals (components, queries, tests) ---
+    Runtime& runtime() const { return runtime_; }
+    b2World& box2d() { return *world_; }
+    b2Body* groundBody() const { return ground_; }
+    ContactTracker& contacts() { return *contacts_; }
+    const ContactTracker& contacts() const { return *contacts_; }
+    // True while Box2D steps: the world is locked.
+    bool stepping() const { return stepping_; }
+
+    void AddBody(Rigidbody2D& rb);
+    void RemoveBody(Rigidbody2D& rb);
+    void AddCollider(Collider2D& c);
+    void RemoveCollider(Collider2D& c);
+    void MarkColliderDirty(Collider2D& c);
+    void MarkMassDirty(Rigidbody2D& rb);
+    void AddJoint(Joint2D& j);
+    void RemoveJoint(Joint2D& j);
+    void MarkJointDirty(Joint2D& j);
+    void AddEffector(Effector2D& e);
+    void RemoveEffector(Effector2D& e);
+    // Colliders and joints that must look again for the body they belong to (a body came or went).
+    void ReattachAround(Rigidbody2D& rb);
+
+    const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
+    const std::vector<Collider2D*>& colliders() const { return colliders_; }
+
+private:
+    template <class T>
+    static void SwapRemove(std::vector<T*>& list, T& item);
+    void FlushDirty();
+    void PushTransforms();
+    void ApplyMoves(float dt);
+    void RestoreMoves();
+    void ApplyEffectors();
+    void PullPoses();
+    void BreakJoints(float dt);
+
+    Runtime& runtime_;
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<LayerCollisionFilter> filter_;
+    std::unique_ptr<ContactTracker> contacts_;
+    std::unique_ptr<PhysicsDestructionListener> destruction_;
+    b2Body* ground_ = nullptr;
+    std::uint32_t matrix_[PhysicsLayers::kCount];
+    bool matrixChanged_ = false;
+    bool stepping_ = false;
+    bool orderDirty_ = false;
+
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Joint2D*> joints_;
+    std::vector<Effector2D*> effectors_;
+    std::vector<Collider2D*> dirtyColliders_;
+    std::vector<Rigidbody2D*> massDirty_;
+    std::vector<Joint2D*> dirtyJoints_;
+    std::vector<Rigidbody2D*> effectorScratch_;
+};
+
+}  // namespace vk

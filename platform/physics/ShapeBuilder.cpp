@@ -1,0 +1,62 @@
+#include "platform/physics/ShapeBuilder.h"
+
+#include <cmath>
+
+namespace vk {
+namespace {
+// Box2D merges corners closer than this and needs a real area to compute a centroid.
+constexpr float kWeldDistance = 0.5f * b2_linearSlop;
+constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
+}  // namespace
+
+ShapeBuilder::ShapeBuilder(const Affine2& localToBody, std::vector<BuiltShape>& out)
+    : m_(localToBody),
+      scaleX_(std::sqrt(localToBody.a * localToBody.a + localToBody.b * localToBody.b)),
+      scaleY_(std::sqrt(localToBody.c * localToBody.c + localToBody.d * localToBody.d)),
+      out_(out) {}
+
+void ShapeBuilder::AddCircle(Vector2 localCenter, float radius) {
+    if (!(radius > kWeldDistance) || !std::isfinite(radius)) return;
+    b2CircleShape c;
+    Vector2 p = m_.Apply(localCenter);
+    c.m_p.Set(p.x, p.y);
+    c.m_radius = radius;
+    out_.emplace_back(c);
+}
+
+bool ShapeBuilder::AddPolygon(const Vector2* localPoints, int count, float extraRadius) {
+    if (count < 3 || count > b2_maxPolygonVertices) return false;
+    b2Vec2 pts[b2_maxPolygonVertices];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        Vector2 p = m_.Apply(localPoints[i]);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        b2Vec2 v(p.x, p.y);
+        bool unique = true;
+        for (int j = 0; j < n; ++j)
+            if (b2DistanceSquared(v, pts[j]) < kWeldDistance * kWeldDistance) unique = false;
+        if (unique) pts[n++] = v;
+    }
+    if (n < 3) return false;
+    float area2 = 0;
+    for (int i = 0; i < n; ++i) area2 += b2Cross(pts[i], pts[(i + 1) % n]);
+    if (std::fabs(area2) * 0.5f < kMinArea) return false;
+    b2PolygonShape poly;
+    poly.Set(pts, n);
+    poly.m_radius = b2_polygonRadius + (extraRadius > 0 ? extraRadius : 0.0f);
+    out_.emplace_back(poly);
+    return true;
+}
+
+bool ShapeBuilder::AddEdge(Vector2 localA, Vector2 localB, float extraRadius) {
+    Vector2 a = m_.Apply(localA), b = m_.Apply(localB);
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
+    if ((a - b).SqrMagnitude() < b2_linearSlop * b2_linearSlop) return false;
+    b2EdgeShape e;
+    e.SetTwoSided(b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));
+    e.m_radius = b2_polygonRadius + (extraRadius > 0 ? extraRadius : 0.0f);
+    out_.emplace_back(e);
+    return true;
+}
+
+}  // namespace vk

@@ -1,0 +1,40 @@
+#pragma once
+// Turns a collider's shapes, given in its object's local space, into Box2D shapes in the frame of
+// the body they go on (physics sources only). Degenerate pieces (too small for Box2D) are dropped
+// rather than handed over, since Box2D would silently replace them with a 2 x 2 box.
+#include <box2d/box2d.h>
+
+#include <variant>
+#include <vector>
+
+#include "platform/core/Transform.h"
+
+namespace vk {
+
+using BuiltShape = std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape>;
+
+class ShapeBuilder {
+public:
+    ShapeBuilder(const Affine2& localToBody, std::vector<BuiltShape>& out);
+
+    // Lengths of the object's local x and y axes in the body frame (the absolute scale).
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    float maxScale() const { return scaleX_ > scaleY_ ? scaleX_ : scaleY_; }
+    Vector2 ToBody(Vector2 local) const { return m_.Apply(local); }
+
+    // `radius` is already in body units (scale applied by the caller).
+    void AddCircle(Vector2 localCenter, float radius);
+    // A convex outline of 3..8 corners in local space; `extraRadius` (body units) rounds it.
+    // Returns false when the piece is degenerate and was dropped.
+    bool AddPolygon(const Vector2* localPoints, int count, float extraRadius = 0.0f);
+    // A two-sided segment; `extraRadius` (body units) thickens it.
+    bool AddEdge(Vector2 localA, Vector2 localB, float extraRadius = 0.0f);
+
+private:
+    Affine2 m_;
+    float scaleX_, scaleY_;
+    std::vector<BuiltShape>& out_;
+};
+
+}  // namespace vk
