@@ -1,0 +1,271 @@
+#include "platform/render/SpriteLibrary.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/render/RenderBackend.h"
+
+namespace vk {
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+bool EndsWith(const std::string& s, const char* suffix) {
+    const std::string t(suffix);
+    if (s.size() < t.size()) return false;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - t.size() + i])) != t[i]) return false;
+    return true;
+}
+
+// Reads a length attribute in px (or unitless); other units are not pixel sizes.
+bool ParsePixels(const std::string& tag, const char* attribute, double& out) {
+    const std::regex re(std::string("\\s") + attribute + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
+    std::smatch m;
+    if (!std::regex_search(tag, m, re)) return false;
+    out = std::atof(m[1].str().c_str());
+    return out > 0;
+}
+
+}  // namespace
+
+// SDL_image has no way to ask an SVG its size without rasterising it at full size, which takes
+// long for screen-sized art; the root element states it.
+bool SvgDeclaredSize(const std::string& text, int& width, int& height) {
+    const size_t start = text.find("<svg");
+    if (start == std::string::npos) return false;
+    const size_t end = text.find('>', start);
+    if (end == std::string::npos) return false;
+    const std::string tag = text.substr(start, end - start);
+    double w = 0, h = 0;
+    if (!ParsePixels(tag, "width", w) || !ParsePixels(tag, "height", h)) {
+        const std::regex box("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
+        std::smatch m;
+        if (!std::regex_search(tag, m, box)) return false;
+        w = std::atof(m[1].str().c_str());
+        h = std::atof(m[2].str().c_str());
+    }
+    width = static_cast<int>(std::lround(w));
+    height = static_cast<int>(std::lround(h));
+    return width > 0 && height > 0;
+}
+
+SpriteLibrary::~SpriteLibrary() { SetBackend(nullptr); }
+
+void SpriteLibrary::SetBackend(RenderBackend* backend) {
+    for (auto& [name, s] : sprites_) {
+        if (!s) continue;
+        if (backend_)
+            for (auto& r : s->rasters_) backend_->DestroyTexture(r.texture);
+        s->rasters_.clear();
+    }
+    backend_ = backend;
+}
+
+size_t SpriteLibrary::textureCount() const {
+    size_t n = 0;
+    for (auto& [name, s] : sprites_)
+        if (s) n += s->rasters_.size();
+    return n;
+}
+
+void SpriteLibrary::EnsureManifest() {
+    if (manifestTried_) return;
+    manifestTried_ = true;
+    if (Resources::Exists("Sprites/sprites.json")) LoadManifest("Sprites/sprites.json");
+}
+
+bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
+    manifestTried_ = true;
+    auto text = Resources::LoadText(resourcePath);
+    if (!text) {
+        Log::Error("Sprite manifest not found: " + resourcePath);
+        return false;
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Error("Sprite manifest is not valid JSON: " + resourcePath);
+        return false;
+    }
+    const std::string folder = std::filesystem::path(resourcePath).parent_path().string();
+    bool ok = true;
+    if (auto it = doc.find("sprites"); it != doc.end() && it->is_array()) {
+        for (const auto& e : *it) {
+            SpriteDef def;
+            if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("file") ||
+                !e["file"].is_string()) {
+                Log::Error(resourcePath + ": a sprite entry needs a name and a file: " + e.dump());
+                ok = false;
+                continue;
+            }
+            def.name = e["name"].get<std::string>();
+            const std::string file = e["file"].get<std::string>();
+            // Files are named relative to the manifest's folder, or as resource paths.
+            def.file = folder.empty() ? file : folder + "/" + file;
+            if (!Resources::Exists(def.file) && Resources::Exists(file)) def.file = file;
+            if (auto p = e.find("pivot"); p != e.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() &&
+                                          (*p)[1].is_number())
+                def.pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+            if (auto p = e.find("ppu"); p != e.end() && p->is_number() && p->get<float>() > 0)
+                def.pixelsPerUnit = p->get<float>();
+            if (auto b = e.find("border"); b != e.end() && b->is_array() && b->size() == 4)
+                for (int i = 0; i < 4; ++i)
+                    if ((*b)[i].is_number()) def.border[i] = std::max(0.0f, (*b)[i].get<float>());
+            if (!Define(def)) ok = false;
+        }
+    }
+    if (auto it = doc.find("atlases"); it != doc.end() && it->is_array()) {
+        for (const auto& a : *it) {
+            if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || !a.contains("sprites") ||
+                !a["sprites"].is_object()) {
+                Log::Error(resourcePath + ": an atlas entry needs a name and a sprites object: " + a.dump());
+                ok = false;
+                continue;
+            }
+            SpriteAtlas& atlas = DefineAtlas(a["name"].get<std::string>());
+            for (auto& [generic, actual] : a["sprites"].items())
+                if (actual.is_string()) atlas.Set(generic, actual.get<std::string>());
+        }
+    }
+    return ok;
+}
+
+bool SpriteLibrary::Define(const SpriteDef& def) {
+    auto path = Resources::Resolve(def.file);
+    if (!path) {
+        Log::Error("Sprite '" + def.name + "': image not found: " + def.file);
+        return false;
+    }
+    auto s = std::make_unique<Sprite>();
+    s->def_ = def;
+    if (s->def_.pixelsPerUnit <= 0) s->def_.pixelsPerUnit = 100.0f;
+    s->path_ = *path;
+    s->vector_ = EndsWith(*path, ".svg");
+    if (!ReadFile(*path, s->data_)) {
+        Log::Error("Sprite '" + def.name + "': image could not be read: " + *path);
+        return false;
+    }
+    bool sized = s->vector_ && SvgDeclaredSize(s->data_, s->width_, s->height_);
+    if (!sized) {
+        SDL_RWops* rw = SDL_RWFromConstMem(s->data_.data(), static_cast<int>(s->data_.size()));
+        SDL_Surface* img = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        if (!img) {
+            Log::Error("Sprite '" + def.name + "': not a readable image: " + *path + " (" + IMG_GetError() + ")");
+            return false;
+        }
+        s->width_ = img->w;
+        s->height_ = img->h;
+        SDL_FreeSurface(img);
+    }
+    if (auto old = sprites_.find(def.name); old != sprites_.end() && old->second && backend_)
+        for (auto& r : old->second->rasters_) backend_->DestroyTexture(r.texture);
+    missing_.erase(def.name);
+    sprites_[def.name] = std::move(s);
+    return true;
+}
+
+const Sprite* SpriteLibrary::Find(const std::string& name) {
+    EnsureManifest();
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
+    if (name.empty() || missing_.count(name)) return nullptr;
+    for (const char* ext : {".svg", ".png"}) {
+        const std::string file = "Sprites/" + name + ext;
+        if (Resources::Exists(file)) {
+            SpriteDef def;
+            def.name = name;
+            def.file = file;
+            if (Define(def)) return sprites_[name].get();
+            break;
+        }
+    }
+    Log::Warning("Sprite not found: " + name);
+    missing_.insert(name);
+    return nullptr;
+}
+
+SpriteAtlas* SpriteLibrary::FindAtlas(const std::string& name) {
+    EnsureManifest();
+    auto it = atlases_.find(name);
+    return it == atlases_.end() ? nullptr : it->second.get();
+}
+
+SpriteAtlas& SpriteLibrary::DefineAtlas(const std::string& name) {
+    auto& slot = atlases_[name];
+    if (!slot) slot = std::make_unique<SpriteAtlas>(*this, name);
+    return *slot;
+}
+
+TextureId SpriteLibrary::Texture(const Sprite& constSprite, float need) {
+    if (!backend_) return 0;
+    Sprite& s = const_cast<Sprite&>(constSprite);
+    if (!s.vector_) {
+        if (s.rasters_.empty()) return Rasterise(s, 1.0f);
+        return s.rasters_.front().texture;
+    }
+    need = std::max(need, 1.0f / 64.0f);
+    // Big enough, and not so big that minifying it would alias.
+    const Sprite::Raster* best = nullptr;
+    for (const auto& r : s.rasters_)
+        if (r.scale >= need * 0.999f && r.scale <= need * 2.01f && (!best || r.scale < best->scale)) best = &r;
+    if (best) return best->texture;
+    float scale = std::pow(2.0f, std::ceil(std::log2(need) * 2.0f - 1e-4f) / 2.0f);
+    const float maxSide = static_cast<float>(backend_->maxTextureSize());
+    const float largest = static_cast<float>(std::max(s.width_, s.height_));
+    if (largest * scale > maxSide) scale = maxSide / largest;
+    for (const auto& r : s.rasters_)
+        if (std::fabs(r.scale - scale) < 1e-4f) return r.texture;  // capped at the largest size
+    return Rasterise(s, scale);
+}
+
+TextureId SpriteLibrary::Rasterise(Sprite& s, float scale) {
+    SDL_RWops* rw = SDL_RWFromConstMem(s.data_.data(), static_cast<int>(s.data_.size()));
+    SDL_Surface* img = nullptr;
+    if (rw && s.vector_) {
+        const int w = std::max(1, static_cast<int>(std::lround(s.width_ * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(s.height_ * scale)));
+        img = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+    } else if (rw) {
+        img = IMG_Load_RW(rw, 1);
+    }
+    ++rasterizations_;
+    TextureId id = 0;
+    if (img) {
+        id = backend_->CreateTexture(img);
+        SDL_FreeSurface(img);
+    } else {
+        Log::Error("Sprite '" + s.name() + "' could not be rasterised: " + IMG_GetError());
+    }
+    // A failure is remembered too, so a broken image is not retried every frame.
+    s.rasters_.push_back({scale, id});
+    return id;
+}
+
+const Sprite* SpriteAtlas::GetSprite(const std::string& spriteName) const {
+    auto it = names_.find(spriteName);
+    return it == names_.end() ? nullptr : library_->Find(it->second);
+}
+
+std::string SpriteAtlas::SpriteNameFor(const std::string& spriteName) const {
+    auto it = names_.find(spriteName);
+    return it == names_.end() ? std::string() : it->second;
+}
+
+}  // namespace vk

@@ -1,0 +1,64 @@
+#pragma once
+// Sprites and atlases by name. The manifest assets/Sprites/sprites.json lists
+//   {"sprites":  [{"name", "file", "pivot": [x, y], "ppu": 100, "border": [l, b, r, t]}],
+//    "atlases":  [{"name", "sprites": {"generic name": "sprite name"}}]}
+// (pivot, ppu and border optional). A name the manifest does not list is looked up as
+// Sprites/<name>.svg, then Sprites/<name>.png, with a centred pivot and 100 pixels per unit.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAtlas.h"
+
+namespace vk {
+
+class RenderBackend;
+
+class SpriteLibrary {
+public:
+    explicit SpriteLibrary(RenderBackend* backend = nullptr) : backend_(backend) {}
+    ~SpriteLibrary();
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+    // Switching back ends drops every texture; they are made again on demand.
+    void SetBackend(RenderBackend* backend);
+
+    // Reads a manifest (read once on first use when not called). False, with an error naming the
+    // file, when it is missing or malformed; bad entries are skipped and named.
+    bool LoadManifest(const std::string& resourcePath = "Sprites/sprites.json");
+    // Adds or replaces a sprite; false (logged) when its file cannot be found or read.
+    bool Define(const SpriteDef& def);
+
+    // Null, with one warning per name, when there is no such sprite.
+    const Sprite* Find(const std::string& name);
+    SpriteAtlas* FindAtlas(const std::string& name);
+    SpriteAtlas& DefineAtlas(const std::string& name);
+
+    // The texture for drawing `sprite` at `pixelsPerSpritePixel` device pixels per sprite pixel.
+    // SVG sprites get a texture at least that sharp (in half-octave steps), PNG sprites their only one.
+    TextureId Texture(const Sprite& sprite, float pixelsPerSpritePixel);
+
+    // Images rasterised so far (SVG renders and PNG loads).
+    int rasterizations() const { return rasterizations_; }
+    size_t textureCount() const;
+
+private:
+    void EnsureManifest();
+    TextureId Rasterise(Sprite& sprite, float scale);
+
+    RenderBackend* backend_;
+    bool manifestTried_ = false;
+    std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
+    std::set<std::string> missing_;
+    std::map<std::string, std::unique_ptr<SpriteAtlas>> atlases_;
+    int rasterizations_ = 0;
+};
+
+// The size an SVG document declares (width/height attributes, else its viewBox), in pixels.
+bool SvgDeclaredSize(const std::string& svgText, int& width, int& height);
+
+}  // namespace vk
