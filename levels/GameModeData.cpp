@@ -1,0 +1,49 @@
+#include "levels/GameModeData.h"
+
+#include "levels/LevelDataParser.h"
+#include "levels/WorldDataParser.h"
+
+namespace vk {
+
+GameModeData::GameModeData(GameMode mode, const std::string& levelsDataFile,
+                           const std::string& worldsDataFile)
+    : GameModeData(mode, LevelDataParser::ParseLevelData(levelsDataFile),
+                   WorldDataParser::ParseWorldData(worldsDataFile)) {}
+
+GameModeData::GameModeData(GameMode mode, std::vector<LevelData> levels, std::vector<WorldData> worlds)
+    : gameMode(mode), levelsData(std::move(levels)), worldsData(std::move(worlds)) {}
+
+const LevelData* GameModeData::GetLevel(int lvlId) const {
+    for (const auto& level : levelsData)
+        if (level.absoluteLevelId == lvlId) return &level;
+    return nullptr;
+}
+
+const WorldData* GameModeData::GetWorld(int worldId) const {
+    for (const auto& world : worldsData)
+        if (world.worldId == worldId) return &world;
+    return nullptr;
+}
+
+std::vector<LevelData> GameModeData::GetWorldLevels(int worldId) const {
+    std::vector<LevelData> out;
+    for (const auto& level : levelsData)
+        if (level.worldId == worldId) out.push_back(level);
+    return out;
+}
+
+const WorldData* GameModeData::GetLastWorld() const {
+    const WorldData* last = nullptr;
+    for (const auto& world : worldsData)
+        if (!last || world.worldId > last->worldId) last = &world;
+    return last;
+}
+
+bool GameModeData::IsLastWorldLevel(int absoluteLevelId) const {
+    const LevelData* next = GetLevel(absoluteLevelId + 1);
+    if (!next) return true;
+    const LevelData* current = GetLevel(absoluteLevelId);
+    return !current || next->worldId != current->worldId;
+}
+
+}  // namespace vk

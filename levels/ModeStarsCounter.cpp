@@ -1,0 +1,32 @@
+#include "levels/ModeStarsCounter.h"
+
+#include "levels/GameModeDataManager.h"
+#include "levels/GameProgress.h"
+#include "platform/core/Reflect.h"
+#include "platform/data/ComponentRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_COMPONENT(ModeStarsCounter);
+
+void ModeStarsCounter::Reflect(Reflector& r) { r.Field("gameModesToSearch", gameModesToSearch); }
+
+void ModeStarsCounter::Start() {
+    // TODO
+}
+
+std::string ModeStarsCounter::StarsLabel(const std::vector<GameMode>& modes) {
+    int collected = 0, possible = 0;
+    GameProgress* progress = GameProgress::instance();
+    GameModeDataManager* catalogues = GameModeDataManager::instance();
+    for (GameMode mode : modes) {
+        if (progress)
+            if (const GameModeProgress* p = progress->GetProgress(mode)) collected += p->GetStarsInMode();
+        if (catalogues)
+            if (const GameModeData* data = catalogues->GetGameModeData(mode))
+                possible += data->TotalStarsCountInMode();
+    }
+    return std::to_string(collected) + "/" + std::to_string(possible);
+}
+
+}  // namespace vk
