@@ -1,0 +1,28 @@
+#pragma once
+// The daily bonus's dates and day counter as the profile stores them. The two dates are run-time
+// copies of the tick counts, rebuilt after every load.
+#include "platform/core/Reflect.h"
+#include "profile/LocalClock.h"
+
+namespace vk {
+
+struct DailyBonusSaveData {
+    long long firstLoginDateTicks;  // local ticks; set when the record is created
+    long long lastLoginDateTicks = 0;
+    int daysCollected = 0;
+
+    // Not saved.
+    LocalClock::LocalTime lastLoginDate{};
+    LocalClock::LocalTime firstLoginDate{};
+
+    DailyBonusSaveData();
+    void CreateDatesFromTicks();
+
+    void Reflect(Reflector& r) {
+        r.Field("firstLoginDateTicks", firstLoginDateTicks);
+        r.Field("lastLoginDateTicks", lastLoginDateTicks);
+        r.Field("daysCollected", daysCollected);
+    }
+};
+
+}  // namespace vk

@@ -1,0 +1,42 @@
+#include "profile/EncryptedFile.h"
+
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+#include "profile/DES.h"
+#include "profile/StorageSettings.h"
+
+namespace vk {
+
+const std::string& EncryptedFile::KEY() {
+    return StorageSettings::Get().encryptedFileKey;
+}
+
+std::string EncryptedFile::GetPath(const std::string& fileName) {
+    return DataFolder::FullPath(fileName);
+}
+
+bool EncryptedFile::FileExists(const std::string& fileName) {
+    return DataFolder::Exists(fileName);
+}
+
+std::optional<std::string> EncryptedFile::ReadFile(const std::string& fileName, std::string* error) {
+    if (!DataFolder::Exists(fileName)) return std::string();
+    auto text = DataFolder::ReadText(fileName);
+    if (!text) {
+        if (error) *error = "the file cannot be opened";
+        return std::nullopt;
+    }
+    return DES::DecryptFromBase64(*text, KEY(), error);
+}
+
+bool EncryptedFile::WriteFile(const std::string& fileName, const std::string& content) {
+    std::string error;
+    auto text = DES::EncryptToBase64(content, KEY(), &error);
+    if (!text) {
+        Log::Error("Could not encrypt " + fileName + ": " + error);
+        return false;
+    }
+    return DataFolder::WriteText(fileName, *text);
+}
+
+}  // namespace vk

@@ -1,0 +1,19 @@
+#pragma once
+// A save that cannot be decrypted or parsed is never overwritten: it is renamed to
+// "<name>.unreadable-<UTC YYYYMMDDTHHMMSSZ>" so support can still recover it, and the caller goes on
+// with defaults.
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace vk::SaveQuarantine {
+
+// Renames `fileName` (inside the data folder) aside and logs an error naming both files and the
+// reason. Returns the new name, or nothing when the file could not be renamed (also logged).
+std::optional<std::string> MoveAside(const std::string& fileName, const std::string& reason);
+
+// The name MoveAside uses for a file set aside at `when` (before any "-2", "-3" that keeps an
+// earlier copy from the same second).
+std::string UnreadableName(const std::string& fileName, std::chrono::system_clock::time_point when);
+
+}  // namespace vk::SaveQuarantine

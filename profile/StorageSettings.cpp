@@ -1,0 +1,72 @@
+#include "profile/StorageSettings.h"
+
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/crypto/Des.h"
+
+namespace vk {
+
+const char* StorageSettings::kAssetPath = "Config/Storage";
+
+namespace {
+// Fallback only: the asset carries the same values. Changing them makes existing saves unreadable.
+StorageSettings BuiltInDefaults() {
+    return {"Tqv3Wm8e", "Rz7xKd2u"};
+}
+
+bool ValidKey(const std::string& key) {
+    if (key.size() != Crypto::kDesKeySize) return false;
+    for (unsigned char c : key)
+        if (c < 0x20 || c > 0x7e) return false;
+    return true;
+}
+
+void ReadKey(const nlohmann::json& j, const char* name, std::string& out) {
+    auto it = j.find(name);
+    if (it != j.end() && it->is_string() && ValidKey(it->get<std::string>())) {
+        out = it->get<std::string>();
+        return;
+    }
+    Log::Error(std::string(StorageSettings::kAssetPath) + ": " + name +
+               " must be 8 ASCII characters; using the built-in default");
+}
+
+StorageSettings Load() {
+    StorageSettings s = BuiltInDefaults();
+    if (!Resources::Resolve(StorageSettings::kAssetPath)) {
+        Log::Error(std::string("Storage settings asset ") + StorageSettings::kAssetPath +
+                   " is missing; using the built-in keys");
+        return s;
+    }
+    auto text = Resources::LoadText(StorageSettings::kAssetPath);
+    nlohmann::json j = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Error(std::string("Storage settings asset ") + StorageSettings::kAssetPath +
+                   " is not a JSON object; using the built-in keys");
+        return s;
+    }
+    ReadKey(j, "encryptedFileKey", s.encryptedFileKey);
+    ReadKey(j, "profileKey", s.profileKey);
+    return s;
+}
+
+std::mutex gMutex;
+std::optional<StorageSettings> gSettings;
+}  // namespace
+
+const StorageSettings& StorageSettings::Get() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (!gSettings) gSettings = Load();
+    return *gSettings;
+}
+
+void StorageSettings::Reload() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gSettings = Load();
+}
+
+}  // namespace vk

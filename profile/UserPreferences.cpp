@@ -1,0 +1,212 @@
+#include "profile/UserPreferences.h"
+
+#include "core/GameActions.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Device.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/data/JsonRecord.h"
+#include "platform/services/cloud/SavedGameService.h"
+#include "profile/DES.h"
+#include "profile/LocalClock.h"
+#include "profile/SaveQuarantine.h"
+#include "profile/StorageSettings.h"
+
+namespace vk {
+
+const std::string& UserPreferences::DESKey() {
+    return StorageSettings::Get().profileKey;
+}
+
+void UserPreferences::Start() {
+    if (!initialized) playerData = LoadFromFile();
+}
+
+Routine UserPreferences::InitializePlayerData() {
+    initialized = true;
+    Load();
+    if (!clock_.IsRunning()) clock_ = StartRoutine(PlayTimeClock());
+    playerData.dailyBonusSaveData.CreateDatesFromTicks();
+    co_return;
+}
+
+void UserPreferences::Load() {
+    loadingCompleted = false;
+    waitingForGPGS = true;
+    PlayerData local = LoadFromFile();
+    if (remoteData && !(local.totalPlayTime > remoteData->totalPlayTime)) {
+        playerData = *remoteData;
+        Log::Info("[LOAD GAME] Loaded remote data");
+    } else {
+        playerData = std::move(local);
+        Log::Info("[LOAD GAME] Loaded local data");
+    }
+    remoteData.reset();
+    loadingCompleted = true;
+}
+
+PlayerData UserPreferences::LoadFromFile() {
+    saveBlocked_ = false;
+    if (!DataFolder::Exists(userPreferencesFile)) {
+        Log::Info("Local User Preferences doesn't exists");
+        return PlayerData{};
+    }
+    std::string error;
+    auto text = DataFolder::ReadText(userPreferencesFile);
+    if (!text) error = "the file cannot be opened";
+    std::optional<std::string> json = text ? DES::DecryptFromBase64(*text, DESKey(), &error) : std::nullopt;
+    PlayerData data;
+    if (json && FromJson(*json, data, &error, userPreferencesFile)) {
+        if (!error.empty()) Log::Warning(error);
+        return data;
+    }
+    // A damaged profile holds the player's coins, skins and boxes: keep it for recovery.
+    saveBlocked_ = !SaveQuarantine::MoveAside(userPreferencesFile, error).has_value();
+    return PlayerData{};
+}
+
+bool UserPreferences::Save() {
+    UpdateDateOfPlayerDataSave();
+    std::string data = GetEncryptedPlayerData();
+    return !data.empty() && SaveLocal(data);
+}
+
+bool UserPreferences::SaveLocal(const std::string& data) {
+    if (saveBlocked_) {
+        Log::Error("[SAVE GAME] " + userPreferencesFile +
+                   " is unreadable and could not be moved aside; not saving over it");
+        return false;
+    }
+    return DataFolder::WriteText(userPreferencesFile, data);
+}
+
+std::string UserPreferences::GetEncryptedPlayerData() {
+    std::string error;
+    auto text = DES::EncryptToBase64(ToJson(playerData), DESKey(), &error);
+    if (!text) {
+        Log::Error("Could not encrypt the profile: " + error);
+        return "";
+    }
+    return *text;
+}
+
+void UserPreferences::UpdateDateOfPlayerDataSave() {
+    playerData.saveDate = LocalClock::DefaultText(LocalClock::Now());
+}
+
+Routine UserPreferences::PlayTimeClock() {
+    while (true) {
+        co_await Wait::Seconds(playTimeSaveInterval);
+        playerData.totalPlayTime.AddSeconds(playTimeSaveInterval);
+        GameActions::OnClockUpdateTick.Invoke(playTimeSaveInterval);
+    }
+}
+
+// --- cloud copy ----------------------------------------------------------------------------------
+
+SavedGameService& UserPreferences::SavedGames() {
+    return Runtime::Current().GetOrAdd<SavedGameService>();
+}
+
+void UserPreferences::LoadRemote() {
+    if (!SavedGameService::IsSignedIn()) {
+        waitingForGPGS = false;
+        Log::Warning("[LOAD GAME] User not authenticated, remote load failed");
+        return;
+    }
+    Ref<UserPreferences> self = SelfRef<UserPreferences>();
+    SavedGames().OpenWithAutomaticConflictResolution(
+        GPGSSaveName, SavedGameDataSource::ReadCacheOrNetwork,
+        ConflictResolutionStrategy::UseMostRecentlySaved,
+        [self](SavedGameRequestStatus status, const SavedGameMetadata& game) {
+            UserPreferences* me = self.get();
+            if (!me) return;
+            if (status != SavedGameRequestStatus::Success) {
+                Log::Warning(std::string("[LOAD GAME] Failed to open file, status: ") +
+                             SavedGameStatusName(status));
+                me->waitingForGPGS = false;
+                return;
+            }
+            me->SavedGames().ReadBinaryData(
+                game, [self](SavedGameRequestStatus readStatus, const std::vector<std::uint8_t>& bytes) {
+                    if (UserPreferences* up = self.get())
+                        up->OnRemoteRead(readStatus, std::string(bytes.begin(), bytes.end()));
+                });
+        });
+}
+
+void UserPreferences::OnRemoteRead(SavedGameRequestStatus status, const std::string& text) {
+    waitingForGPGS = false;
+    if (status != SavedGameRequestStatus::Success) {
+        Log::Warning(std::string("[LOAD GAME] Failed to read bytes, status: ") + SavedGameStatusName(status));
+        return;
+    }
+    if (text.empty()) {
+        Log::Info("[LOAD GAME] Loaded empty string - returning");
+        return;
+    }
+    std::string error;
+    auto json = DES::DecryptFromBase64(text, DESKey(), &error);
+    if (!json) {
+        // A damaged cloud copy is ignored; the local record stays in use.
+        Log::Error("[LOAD GAME] Cannot decode the remote save: " + error);
+        return;
+    }
+    Log::Info("[LOAD GAME] Loaded game: " + *json);
+    PlayerData data;
+    if (!FromJson(*json, data, &error, std::string(GPGSSaveName))) {
+        Log::Error("[LOAD GAME] Cannot parse the remote save: " + error);
+        return;
+    }
+    if (!error.empty()) Log::Warning(error);
+    remoteData = std::move(data);
+}
+
+bool UserPreferences::HaveSaveRemotePermission() const {
+    const auto elapsed = Device::Now() - lastRemoteSaveDate;
+    return SavedGameService::IsSignedIn() &&
+           elapsed >= std::chrono::duration<double>(static_cast<double>(remoteSaveInterval));
+}
+
+void UserPreferences::SaveRemote(const std::string& data) {
+    if (HaveSaveRemotePermission()) SaveRemotePreferencessData(data);
+}
+
+void UserPreferences::TestSave() {
+    if (!HaveSaveRemotePermission()) return;
+    UpdateDateOfPlayerDataSave();
+    SaveRemotePreferencessData(GetEncryptedPlayerData());
+}
+
+void UserPreferences::SaveRemotePreferencessData(const std::string& data) {
+    lastRemoteSaveDate = Device::Now();
+    if (!SavedGameService::IsSignedIn()) {
+        Log::Warning("[SAVE GAME] User not authenticated, remote save failed");
+        return;
+    }
+    std::chrono::milliseconds played =
+        std::chrono::duration_cast<std::chrono::milliseconds>(playerData.totalPlayTime.ToTimeSpan());
+    Ref<UserPreferences> self = SelfRef<UserPreferences>();
+    SavedGames().OpenWithAutomaticConflictResolution(
+        GPGSSaveName, SavedGameDataSource::ReadCacheOrNetwork, ConflictResolutionStrategy::UseLongestPlaytime,
+        [self, data, played](SavedGameRequestStatus status, const SavedGameMetadata& game) {
+            UserPreferences* me = self.get();
+            if (!me) return;
+            if (status != SavedGameRequestStatus::Success) {
+                Log::Warning(std::string("[SAVE GAME] Cannot open file, status: ") +
+                             SavedGameStatusName(status));
+                return;
+            }
+            Log::Info("[SAVE GAME] Open file succeded");
+            SavedGameMetadataUpdate update;
+            update.description = "Saved game at " + LocalClock::DefaultText(LocalClock::Now());
+            update.playedTime = played;
+            me->SavedGames().CommitUpdate(game, update, std::vector<std::uint8_t>(data.begin(), data.end()),
+                                          [](SavedGameRequestStatus commitStatus, const SavedGameMetadata&) {
+                                              Log::Info(std::string("[SAVE GAME] Saved Game with status: ") +
+                                                        SavedGameStatusName(commitStatus));
+                                          });
+        });
+}
+
+}  // namespace vk

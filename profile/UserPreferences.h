@@ -1,0 +1,73 @@
+#pragma once
+// Owner of the player profile: loads it at start, saves it encrypted to the data folder whenever a
+// caller finished a change, counts play time, and copies it to and from the cloud saved game.
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "core/Singleton.h"
+#include "platform/core/Routine.h"
+#include "platform/services/cloud/SavedGameTypes.h"
+#include "profile/PlayerData.h"
+
+namespace vk {
+
+class SavedGameService;
+
+class UserPreferences : public Singleton<UserPreferences> {
+    VK_COMPONENT(UserPreferences)
+
+public:
+    static constexpr const char* GPGSSaveName = "Vantor_Kell";
+    // The profile key (setting "profileKey"); it also encodes the cloud copy.
+    static const std::string& DESKey();
+
+    std::string userPreferencesFile = "userPreferences.dat";
+    PlayerData playerData;
+    std::chrono::system_clock::time_point lastRemoteSaveDate =
+        std::chrono::sys_days{std::chrono::year{1900} / 1 / 1};
+    float remoteSaveInterval = 60.0f;
+    int playTimeSaveInterval = 10;
+    std::optional<PlayerData> remoteData;  // read from the cloud, taken by the next Load()
+    bool initialized = false;
+    bool loadingCompleted = false;
+    bool waitingForGPGS = false;
+
+    void Start() override;
+
+    // Run by the loading scene, which waits for it: load (local or cloud record), start the
+    // play-time clock, rebuild the daily-bonus dates.
+    Routine InitializePlayerData();
+    void Load();
+    // The local record; defaults when there is none, or when the file is unreadable (it is then
+    // moved aside, never overwritten).
+    PlayerData LoadFromFile();
+
+    // saveDate = now, then the local file. False when it could not be written, or when an
+    // unreadable profile could not be moved aside (logged; the old file stays untouched).
+    bool Save();
+    bool SaveLocal(const std::string& data);
+    // JSON, then DES and Base64 with the profile key; "" only if encryption failed (logged).
+    std::string GetEncryptedPlayerData();
+    void UpdateDateOfPlayerDataSave();
+    std::string CreateUserPreferencesJson() { return ""; }
+
+    // Cloud copy. Answers arrive on later frames through the saved-game service.
+    void LoadRemote();
+    void SaveRemote(const std::string& data);
+    void TestSave();
+    bool HaveSaveRemotePermission() const;
+    void SaveRemotePreferencessData(const std::string& data);
+
+    bool IsPlayTimeClockRunning() const { return clock_.IsRunning(); }
+
+private:
+    Routine PlayTimeClock();
+    SavedGameService& SavedGames();
+    void OnRemoteRead(SavedGameRequestStatus status, const std::string& text);
+
+    RoutineHandle clock_;
+    bool saveBlocked_ = false;  // the unreadable file could not be moved aside: never write over it
+};
+
+}  // namespace vk
