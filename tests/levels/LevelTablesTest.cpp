@@ -173,7 +173,7 @@ TEST_F(GameModeDataManagerTest, LoadsTheShippedCatalogues) {
 }
 
 TEST_F(GameModeDataManagerTest, AMissingTableIsAnEmptyCatalogue) {
-    Start({VK_TEST_DATA_DIR "/no-such-folder"});
+    Start({std::string(VK_TEST_DATA_DIR) + "/no-such-folder"});
     {
         LogCapture log;
         const GameModeData* standard = GameModeDataManager::instance()->GetGameModeData(GameMode::Standard);
