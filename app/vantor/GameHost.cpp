@@ -1,9 +1,10 @@
 #include "app/vantor/GameHost.h"
 
-#include <chrono>
 #include <iostream>
-#include <thread>
+#include <memory>
 
+#include "app/vantor/PlatformDemo.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Device.h"
@@ -12,9 +13,21 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
+#include "platform/data/ComponentRegistry.h"
 #include "platform/data/SceneLoading.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/FramePacer.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/Window.h"
+#include "platform/tween/Tweener.h"
 
 namespace vk {
+
+// The demo scene's driver is part of the game executable only.
+VK_REGISTER_COMPONENT(PlatformDemo);
+
 namespace {
 
 constexpr const char* kFirstScene = "Loading";
@@ -30,12 +43,35 @@ void ConfigureDevice(const Options& o) {
         Screen::SetSafeAreaInsets(s[0], s[1], s[2], s[3]);
     }
     Application::SetHeadless(o.headless);
+    // Frames are paced by the host to the target rate; waiting for the display on top of that
+    // would halve the rate whenever a frame misses a refresh.
+    Application::SetVSyncCount(0);
 }
 
 bool ShouldStop(const Options& o, const Runtime& runtime) {
     if (Application::quitRequested()) return true;
     if (o.frames && runtime.time().frameCount >= *o.frames) return true;
     if (o.seconds && runtime.time().time >= *o.seconds - 1e-9) return true;
+    return false;
+}
+
+// Headless runs draw nothing, unless a screenshot is wanted: then frames are drawn in software
+// into an off-screen target of the window's size, still at the fixed step, so the picture is the
+// same one a windowed run would show at that moment.
+std::unique_ptr<RenderBackend> MakeRenderBackend(const Options& o, std::string& error) {
+    if (o.headless && o.screenshot.empty())
+        return std::make_unique<NullRenderBackend>(o.windowWidth, o.windowHeight);
+    if (o.headless) return SdlRenderBackend::CreateOffscreen(o.windowWidth, o.windowHeight, error);
+    WindowOptions w;
+    w.width = o.windowWidth;
+    w.height = o.windowHeight;
+    w.fullscreen = o.fullscreen;
+    return SdlRenderBackend::CreateWindowed(w, error);
+}
+
+bool TakeScreenshot(Renderer& renderer, const std::string& path) {
+    if (renderer.SaveScreenshot(path)) return true;
+    std::cerr << "vantor: the screenshot could not be written to " << path << '\n';
     return false;
 }
 
@@ -58,32 +94,53 @@ int RunGame(const Options& o) {
         }
     }
 
+    std::string error;
+    std::unique_ptr<RenderBackend> backend = MakeRenderBackend(o, error);
+    if (!backend) {
+        std::cerr << "vantor: " << error << '\n';
+        if (!o.headless)
+            std::cerr << "vantor: no display to open a window on. Run under a virtual display "
+                         "(xvfb-run -a vantor ...) or without one (vantor --headless ...).\n";
+        return 1;
+    }
+
     Runtime runtime;
     if (o.seed) runtime.random().Seed(*o.seed);
     SceneLoading::Install(runtime);
+    // Every engine service, before the first frame: a subsystem added mid-frame waits a frame.
+    PhysicsWorld::Of(runtime);
+    runtime.GetOrAdd<Tweener>();
+    runtime.Add(std::make_unique<AudioSystem>(o.headless ? AudioSystem::Backend::Null : AudioSystem::Backend::Auto));
+    Renderer& renderer = runtime.Add(std::make_unique<Renderer>(std::move(backend)));
+    Window* window = renderer.window();
+    if (window) window->SyncScreen();
+    if (!renderer.text().fonts().ok()) std::cerr << "vantor: " << renderer.text().fonts().error() << '\n';
 
     runtime.LoadScene(o.scene.empty() ? kFirstScene : o.scene);
     runtime.FlushSceneLoad();
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const bool wantShot = !o.screenshot.empty();
+    bool shotTaken = false, shotFailed = false;
+    FramePacer pacer;
     while (!ShouldStop(o, runtime)) {
         float dt = runtime.time().fixedDeltaTime;
-        if (!o.headless) {
-            // Frame pacing to the target rate; the measured time drives the frame.
-            int fps = Application::targetFrameRate();
-            if (fps > 0) {
-                auto target = last + std::chrono::microseconds(1000000 / fps);
-                std::this_thread::sleep_until(target);
-            }
-            auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
+        if (window) {
+            dt = pacer.WaitForNextFrame();
+            window->PumpEvents(runtime.input());
+            if (window->quitRequested()) Application::Quit(0);
         }
         if (script) script->Feed(runtime.time().realtime + dt, runtime.input());
         runtime.Tick(dt);
+        if (wantShot && !shotTaken && o.screenshotAt && runtime.time().realtime >= *o.screenshotAt - 1e-9) {
+            shotTaken = true;
+            shotFailed = !TakeScreenshot(renderer, o.screenshot);
+            // A run that only exists to take the picture ends with it.
+            if (!o.seconds && !o.frames) break;
+        }
     }
-    return Application::exitCode();
+    if (wantShot && !shotTaken) shotFailed = !TakeScreenshot(renderer, o.screenshot);
+    const int status = Application::exitCode();
+    return status == 0 && shotFailed ? 1 : status;
 }
 
 }  // namespace vk

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/data/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/render/Painter.h"
 
 namespace vk {
+
+VK_REGISTER_COMPONENT(LineRenderer);
 
 void LineRenderer::Draw(Painter& p) {
     if (points.size() < 2) return;

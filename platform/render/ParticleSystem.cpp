@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/data/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
@@ -13,6 +14,8 @@
 #include "platform/render/SpriteLibrary.h"
 
 namespace vk {
+
+VK_REGISTER_COMPONENT(ParticleSystem);
 
 namespace {
 const char* kStopNames[] = {"None", "Disable", "Destroy"};

@@ -126,6 +126,7 @@ void Renderer::Unregister(ParticleSystem* p) {
 }
 
 void Renderer::Frame(float dt, float unscaledDt) {
+    overlay_.RecordFrameTime(unscaledDt);
     // Entries added during the loop run next frame; removed ones read as null.
     const size_t na = animators_.size();
     for (size_t i = 0; i < na; ++i)

@@ -15,7 +15,7 @@
 
 #include "platform/core/Subsystem.h"
 #include "platform/core/Transform.h"
-#include "platform/render/DebugOverlay.h"
+#include "platform/overlay/DebugOverlay.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SortingLayers.h"

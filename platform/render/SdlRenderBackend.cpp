@@ -7,7 +7,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/render/DebugOverlay.h"
+#include "platform/overlay/DebugOverlay.h"
 
 namespace vk {
 

@@ -1,11 +1,14 @@
 #include "platform/render/ShapeRenderer.h"
 
+#include "platform/data/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/render/Painter.h"
 
 namespace vk {
+
+VK_REGISTER_COMPONENT(ShapeRenderer);
 
 namespace {
 const char* kShapeNames[] = {"Rectangle", "Circle", "Polygon"};

@@ -105,6 +105,11 @@ bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
         return false;
     }
     const std::string folder = std::filesystem::path(resourcePath).parent_path().string();
+    // The art is drawn with pivots measured from the top-left, y down (as the manifest says in
+    // "pivotOrigin"); the engine's pivots count from the bottom-left, y up.
+    bool topLeft = false;
+    if (auto o = doc.find("pivotOrigin"); o != doc.end() && o->is_string())
+        topLeft = o->get<std::string>().rfind("top-left", 0) == 0;
     bool ok = true;
     if (auto it = doc.find("sprites"); it != doc.end() && it->is_array()) {
         for (const auto& e : *it) {
@@ -122,12 +127,18 @@ bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
             if (!Resources::Exists(def.file) && Resources::Exists(file)) def.file = file;
             if (auto p = e.find("pivot"); p != e.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() &&
                                           (*p)[1].is_number())
-                def.pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+                def.pivot = {(*p)[0].get<float>(), topLeft ? 1.0f - (*p)[1].get<float>() : (*p)[1].get<float>()};
             if (auto p = e.find("ppu"); p != e.end() && p->is_number() && p->get<float>() > 0)
                 def.pixelsPerUnit = p->get<float>();
             if (auto b = e.find("border"); b != e.end() && b->is_array() && b->size() == 4)
                 for (int i = 0; i < 4; ++i)
                     if ((*b)[i].is_number()) def.border[i] = std::max(0.0f, (*b)[i].get<float>());
+            // "slice" is the art's own form: left, top, right, bottom.
+            if (auto b = e.find("slice"); b != e.end() && b->is_array() && b->size() == 4) {
+                static constexpr int kToBorder[4] = {0, 3, 2, 1};
+                for (int i = 0; i < 4; ++i)
+                    if ((*b)[i].is_number()) def.border[kToBorder[i]] = std::max(0.0f, (*b)[i].get<float>());
+            }
             if (!Define(def)) ok = false;
         }
     }

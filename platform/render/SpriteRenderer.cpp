@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/data/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
@@ -8,6 +9,8 @@
 #include "platform/render/Sprite.h"
 
 namespace vk {
+
+VK_REGISTER_COMPONENT(SpriteRenderer);
 
 const Sprite* SpriteRenderer::FindSprite() const {
     if (sprite.empty()) return nullptr;

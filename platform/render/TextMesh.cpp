@@ -1,10 +1,13 @@
 #include "platform/render/TextMesh.h"
 
+#include "platform/data/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/render/Painter.h"
 
 namespace vk {
+
+VK_REGISTER_COMPONENT(TextMesh);
 
 TextMesh::TextMesh() {
     style.fontSize = 0.5f;
