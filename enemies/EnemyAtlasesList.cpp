@@ -1,0 +1,34 @@
+#include "enemies/EnemyAtlasesList.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Resources.h"
+#include "platform/data/JsonRecord.h"
+
+namespace vk {
+
+void EnemyAtlasesList::Reflect(Reflector& r) { r.Field("enemyAtlases", enemyAtlases); }
+
+std::string EnemyAtlasesList::GetEnemySkinAtlasForWorld(int worldId) const {
+    if (worldId < 1 || worldId > static_cast<int>(enemyAtlases.size())) {
+        Log::Error("No enemy atlas for world " + std::to_string(worldId));
+        return {};
+    }
+    return enemyAtlases[static_cast<size_t>(worldId - 1)];
+}
+
+std::shared_ptr<const EnemyAtlasesList> EnemyAtlasesList::Load(const std::string& path) {
+    auto text = Resources::LoadText(path);
+    if (!text) return nullptr;
+    auto json = OrderedJson::parse(*text, nullptr, false, true);
+    if (!json.is_object()) {
+        Log::Error(path + ": not a JSON object");
+        return nullptr;
+    }
+    auto list = std::make_shared<EnemyAtlasesList>();
+    JsonReader reader(json, path);
+    list->Reflect(reader);
+    return list;
+}
+
+}  // namespace vk
