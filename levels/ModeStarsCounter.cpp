@@ -3,16 +3,28 @@
 #include "levels/GameModeDataManager.h"
 #include "levels/GameProgress.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/render/TextMesh.h"
 
 namespace vk {
 
 VK_REGISTER_COMPONENT(ModeStarsCounter);
 
-void ModeStarsCounter::Reflect(Reflector& r) { r.Field("gameModesToSearch", gameModesToSearch); }
+void ModeStarsCounter::Reflect(Reflector& r) {
+    r.Field("starsText", starsText);
+    r.Field("gameModesToSearch", gameModesToSearch);
+}
 
 void ModeStarsCounter::Start() {
-    // TODO
+    TextMesh* label = starsText.get();
+    if (!label) label = gameObject().GetComponent<TextMesh>();
+    if (!label) {
+        Log::Warning("ModeStarsCounter on " + gameObject().name + " has no label");
+        return;
+    }
+    label->text = StarsLabel(gameModesToSearch);
 }
 
 std::string ModeStarsCounter::StarsLabel(const std::vector<GameMode>& modes) {

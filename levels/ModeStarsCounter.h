@@ -5,12 +5,16 @@
 
 #include "core/GameMode.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace vk {
+
+class TextMesh;
 
 class ModeStarsCounter : public Component {
     VK_COMPONENT(ModeStarsCounter)
 public:
+    Ref<TextMesh> starsText;
     std::vector<GameMode> gameModesToSearch;
 
     void Reflect(Reflector& r) override;

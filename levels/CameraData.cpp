@@ -1,0 +1,38 @@
+#include "levels/CameraData.h"
+
+#include "platform/core/Camera.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/data/JsonRecord.h"
+
+namespace vk {
+
+std::optional<float> CameraData::GetCameraSize(LevelSize levelSize) const {
+    for (const auto& pair : cameraSizes)
+        if (pair.levelSize == levelSize) return pair.cameraSize;
+    Log::Error(std::string("There is no camera size for level size: ") + LevelSizeName(levelSize));
+    return std::nullopt;
+}
+
+bool CameraData::FitCamera(Camera& camera, LevelSize levelSize) const {
+    auto size = GetCameraSize(levelSize);
+    if (!size) return false;
+    const float aspect = camera.aspect();
+    if (aspect <= 0.0f) {
+        Log::Error("Camera has no aspect ratio; level camera not sized");
+        return false;
+    }
+    camera.orthographicSize = *size / aspect;
+    return true;
+}
+
+CameraData CameraData::Load(const std::string& path) {
+    CameraData data;
+    auto text = Resources::LoadText(path);
+    if (!text) return data;
+    std::string error;
+    if (!FromJson(*text, data, &error, path) || !error.empty()) Log::Error(error);
+    return data;
+}
+
+}  // namespace vk
