@@ -2,8 +2,9 @@
 // The parsed strings of one language: one section per string id, holding the string under the key
 // "text". The syntax is exactly the level tables' (trimmed lines, "[name]" of three characters or
 // more, first section and first key win, "key = value" split at the first "="), so it reads
-// through the same IniTable. Read-only once parsed.
+// through the same IniTable. Read-only once parsed; reads take the table's lock.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,18 +15,23 @@ namespace vk {
 
 class LanguageFile {
 public:
-    static LanguageFile Parse(std::string_view text);
+    LanguageFile() = default;
+    LanguageFile(const LanguageFile&) = delete;
+    LanguageFile& operator=(const LanguageFile&) = delete;
+
+    static std::unique_ptr<LanguageFile> Parse(std::string_view text);
     // The table at that resource path; an empty table when the resource does not exist.
     static std::unique_ptr<LanguageFile> Load(const std::string& resourcePath);
 
     std::string GetValue(const std::string& section, const std::string& key,
                          const std::string& fallback = "") const;
-    bool HasSection(const std::string& section) const { return table_.HasSection(section); }
+    bool HasSection(const std::string& section) const;
     // In the order they first appear.
     const std::vector<std::string>& SectionNames() const { return table_.SectionNames(); }
 
 private:
     IniTable table_;
+    mutable std::mutex lock_;
 };
 
 }  // namespace vk

@@ -49,14 +49,14 @@ const RuleCase kRules[] = {
 TEST(LanguageFileTest, ReadsTheTableRules) {
     for (const RuleCase& c : kRules) {
         SCOPED_TRACE(c.rule);
-        LanguageFile file = LanguageFile::Parse(c.text);
+        auto file = LanguageFile::Parse(c.text);
         const std::string missing = "<missing>";
-        std::string got = file.GetValue(c.section, c.key, missing);
+        std::string got = file->GetValue(c.section, c.key, missing);
         EXPECT_EQ(got, c.expected ? c.expected : missing);
     }
 }
 
 TEST(LanguageFileTest, ListsSectionsOnceInFirstOrder) {
-    LanguageFile file = LanguageFile::Parse("[b]\n[a]\n[b]\n[]\n[c]\n");
-    EXPECT_EQ(file.SectionNames(), (std::vector<std::string>{"b", "a", "c"}));
+    auto file = LanguageFile::Parse("[b]\n[a]\n[b]\n[]\n[c]\n");
+    EXPECT_EQ(file->SectionNames(), (std::vector<std::string>{"b", "a", "c"}));
 }

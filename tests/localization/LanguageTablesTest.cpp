@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "localization/GameLanguage.h"
 #include "localization/LanguageController.h"
@@ -13,9 +17,109 @@
 #include "platform/data/IniTable.h"
 
 using namespace vk;
+namespace fs = std::filesystem;
 
-// The shipped tables, read through the controller exactly as the game reads them.
+// The shipped tables, read through the controller exactly as the game reads them, held against
+// every string id the game can ask for.
 namespace {
+
+const fs::path kAssets = VK_SOURCE_ASSETS_DIR;
+const fs::path kSourceRoot = kAssets.parent_path();
+
+// The folders that hold game code (platform/ knows no strings).
+const char* const kCodeFolders[] = {"core",     "levels",   "player",       "enemies", "props",
+                                    "hud",      "menus",    "profile",      "skins",   "rewards",
+                                    "lootboxes", "achievements", "ads",     "store",   "localization",
+                                    "audio",    "analytics", "devtools",    "app"};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Section names that templates and scenes give the text components: every "sectionName" string
+// and every "sectionNames" list, wherever it sits (component fields, "fields", overrides).
+void CollectTemplateSections(const nlohmann::json& node, const std::string& where,
+                             std::map<std::string, std::string>& out) {
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it.key() == "sectionName" && it->is_string()) out.emplace(it->get<std::string>(), where);
+            if (it.key() == "sectionNames" && it->is_array())
+                for (const auto& name : *it)
+                    if (name.is_string()) out.emplace(name.get<std::string>(), where);
+            CollectTemplateSections(*it, where, out);
+        }
+    } else if (node.is_array()) {
+        for (const auto& child : node) CollectTemplateSections(child, where, out);
+    }
+}
+
+// Every section the game asks for, with where it is asked for (for the failure messages).
+struct AskedFor {
+    std::map<std::string, std::string> sections;
+    std::set<std::string> registryIdsUnused;  // listed in StringIds, used by no code or template
+    std::vector<std::string> problems;
+};
+
+AskedFor CollectAskedFor() {
+    AskedFor asked;
+    for (std::string_view id : StringIds::kAll) asked.sections.emplace(std::string(id), "StringIds.h");
+
+    // Templates and scenes.
+    std::string templateText;
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::string text = ReadFile(entry.path());
+        templateText += text;
+        auto json = nlohmann::json::parse(text, nullptr, false, /*ignore_comments=*/true);
+        if (json.is_discarded()) {
+            asked.problems.push_back("unreadable JSON: " + entry.path().string());
+            continue;
+        }
+        CollectTemplateSections(json, fs::relative(entry.path(), kAssets).string(), asked.sections);
+    }
+
+    // World names, through the world tables.
+    for (const char* worlds : {"WorldsData", "RocketWorldsData"}) {
+        auto text = Resources::LoadText(worlds);
+        if (!text) {
+            asked.problems.push_back(std::string("no world table ") + worlds);
+            continue;
+        }
+        IniTable table = IniTable::Parse(*text);
+        for (const std::string& section : table.SectionNames())
+            asked.sections.emplace(table.GetString(section, "worldName"), worlds);
+    }
+
+    // Code: look-ups written with a literal id count as asked for; registry ids must be used.
+    static const std::regex literalLookUp(
+        R"((?:GetString\w*|GetRichString)\s*\(\s*"([^"]*)\")");
+    static const std::regex registryUse(R"(StringIds::(\w+))");
+    std::set<std::string> usedIds;
+    for (const char* folder : kCodeFolders) {
+        fs::path dir = kSourceRoot / folder;
+        if (!fs::exists(dir)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            if (entry.path().filename() == "StringIds.h") continue;
+            std::string text = ReadFile(entry.path());
+            std::string where = fs::relative(entry.path(), kSourceRoot).string();
+            for (std::sregex_iterator m(text.begin(), text.end(), literalLookUp), end; m != end; ++m)
+                asked.sections.emplace((*m)[1].str(), where);
+            for (std::sregex_iterator m(text.begin(), text.end(), registryUse), end; m != end; ++m)
+                usedIds.insert((*m)[1].str());
+        }
+    }
+    for (std::string_view id : StringIds::kAll) {
+        std::string quoted = "\"" + std::string(id) + "\"";
+        if (!usedIds.count(std::string(id)) && templateText.find(quoted) == std::string::npos)
+            asked.registryIdsUnused.insert(std::string(id));
+    }
+    return asked;
+}
 
 struct LanguageTablesTest : ::testing::Test {
     void SetUp() override {
@@ -29,8 +133,6 @@ struct LanguageTablesTest : ::testing::Test {
     }
 };
 
-std::set<std::string> Ids() { return {StringIds::kAll.begin(), StringIds::kAll.end()}; }
-
 // What a translation must carry over from English: the placeholders and the markers.
 std::string Shape(const std::string& text) {
     static const std::regex marks(R"(\{\d+\}|#|\^|<br>)");
@@ -41,24 +143,30 @@ std::string Shape(const std::string& text) {
 
 }  // namespace
 
-TEST_F(LanguageTablesTest, EveryTableDefinesExactlyTheGamesStrings) {
-    ASSERT_EQ(Ids().size(), StringIds::kAll.size()) << "an id is listed twice";
+TEST_F(LanguageTablesTest, EveryTableDefinesExactlyWhatTheGameAsksFor) {
+    AskedFor asked = CollectAskedFor();
+    for (const std::string& problem : asked.problems) ADD_FAILURE() << problem;
+    ASSERT_EQ(std::set<std::string_view>(StringIds::kAll.begin(), StringIds::kAll.end()).size(),
+              StringIds::kAll.size())
+        << "an id is listed twice";
+    ASSERT_EQ(asked.sections.count(""), 0u) << "an empty section name is asked for in "
+                                            << asked.sections[""];
+
     Runtime runtime;
     LanguageController* lc = LanguageController::instance();
     for (SystemLanguage language : GameLanguage::availableLanguages()) {
         SCOPED_TRACE(SystemLanguageName(language));
-        lc->ForceLanguage(language);
         ASSERT_TRUE(Resources::Exists(std::string("Languages/Strings_") + SystemLanguageName(language)));
+        lc->ForceLanguage(language);
         const auto& sections = lc->languageFile()->SectionNames();
         std::set<std::string> defined(sections.begin(), sections.end());
-        for (const auto& id : Ids()) EXPECT_TRUE(defined.count(id)) << "missing " << id;
-        for (const auto& name : defined) EXPECT_TRUE(Ids().count(name)) << "never asked for: " << name;
+        for (const auto& [name, where] : asked.sections)
+            EXPECT_TRUE(defined.count(name)) << "missing " << name << " (asked for in " << where << ")";
+        for (const auto& name : defined) EXPECT_TRUE(asked.sections.count(name)) << "never asked for: " << name;
 
         LogCapture log;
-        for (std::string_view id : StringIds::kAll) {
-            std::string text = lc->GetStringWithNewLinesAndSpaces(std::string(id));
-            EXPECT_FALSE(text.empty()) << id;
-        }
+        for (const auto& [name, where] : asked.sections)
+            EXPECT_FALSE(lc->GetStringWithNewLinesAndSpaces(name).empty()) << name;
         for (const LogLine& line : log.Lines()) ADD_FAILURE() << "logged: " << line.text;
     }
 }
@@ -68,7 +176,8 @@ TEST_F(LanguageTablesTest, TranslationsKeepPlaceholdersAndMarkersAndAreNotEnglis
     LanguageController* lc = LanguageController::instance();
     lc->ForceLanguage(SystemLanguage::English);
     std::map<std::string, std::string> english;
-    for (std::string_view id : StringIds::kAll) english[std::string(id)] = lc->GetString(std::string(id));
+    for (const std::string& id : lc->languageFile()->SectionNames()) english[id] = lc->GetString(id);
+    ASSERT_FALSE(english.empty());
 
     for (SystemLanguage language : GameLanguage::availableLanguages()) {
         if (language == SystemLanguage::English) continue;
@@ -80,22 +189,22 @@ TEST_F(LanguageTablesTest, TranslationsKeepPlaceholdersAndMarkersAndAreNotEnglis
             EXPECT_EQ(Shape(text), Shape(source)) << id << ": " << text;
             if (text == source) ++sameAsEnglish;
         }
-        // A few words are the same in several languages ("OK", "Options"); a table copied from
-        // English and left untranslated is not.
+        // A word or two is the same in several languages ("OK"); a table copied from English and
+        // left untranslated is not.
         EXPECT_LT(sameAsEnglish, english.size() / 4) << sameAsEnglish << " strings read as in English";
     }
 }
 
-TEST_F(LanguageTablesTest, EveryWorldNameIsAStringId) {
-    for (const char* worlds : {"WorldsData", "RocketWorldsData"}) {
-        SCOPED_TRACE(worlds);
-        auto text = Resources::LoadText(worlds);
-        ASSERT_TRUE(text);
-        IniTable table = IniTable::Parse(*text);
-        ASSERT_FALSE(table.SectionNames().empty());
-        for (const std::string& section : table.SectionNames()) {
-            std::string name = table.GetString(section, "worldName");
-            EXPECT_TRUE(Ids().count(name)) << section << " names " << name;
-        }
-    }
+TEST(LanguageTablesScanTest, TemplateSectionsAreFoundWhereverTheySit) {
+    auto json = nlohmann::json::parse(R"({
+        "components": [{"type": "GetTranslatedText", "sectionName": "a"}],
+        "children": [
+          {"components": [{"type": "GetSeveralTranslatedTexts", "fields": {"sectionNames": ["b", "c"]}}]},
+          {"template": "Prefabs/X", "overrides": {"Label/GetRawTranslatedText": {"sectionName": "d"}}}
+        ]})");
+    std::map<std::string, std::string> found;
+    CollectTemplateSections(json, "t", found);
+    std::set<std::string> names;
+    for (const auto& [name, where] : found) names.insert(name);
+    EXPECT_EQ(names, (std::set<std::string>{"a", "b", "c", "d"}));
 }
