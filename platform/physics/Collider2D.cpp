@@ -1,6 +1,7 @@
 #include "platform/physics/Collider2D.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -14,7 +15,8 @@
 namespace vk {
 namespace {
 
-std::uint32_t gNextId = 0;
+// Runtimes on several threads make colliders at once.
+std::atomic<std::uint32_t> gNextId{0};
 
 // The object's world matrix in the frame of `body` (position and rotation only, no scale).
 Affine2 InBodyFrame(const Affine2& world, const b2Body& body) {
@@ -140,6 +142,10 @@ void Collider2D::Detach() {
 }
 
 void Collider2D::Rebuild() {
+    if (isDestroyed()) {  // waiting for the end of the frame: no shapes any more
+        Detach();
+        return;
+    }
     Rigidbody2D* rb = FindRigidbody();
     if (rb != attached_ || (!rb && !ownBody_)) Detach();
     else if (body_) DestroyFixtures();

@@ -69,17 +69,20 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     ++p->touching;
     p->trigger = fa->IsSensor() || fb->IsSensor();
     if (p->touching == 1 && !p->delivered) {
-        // The solver has not yet responded to this touch: these are the impact velocities.
+        // The solver has not yet responded to this touch: these are the impact velocities, and
+        // the points are where the shapes met (after the step the manifold is a step old).
         p->velocityA = VelocityOf(ca);
         p->velocityB = VelocityOf(cb);
-        p->hasPoint = false;
-        if (contact->GetManifold()->pointCount > 0) {
+        p->pointCount = 0;
+        if (const int n = contact->GetManifold()->pointCount; n > 0) {
             b2WorldManifold wm;
             contact->GetWorldManifold(&wm);
-            p->hasPoint = true;
-            p->point = FromB2(wm.points[0]);
+            p->pointCount = n;
+            for (int k = 0; k < n; ++k) {
+                p->points[k] = FromB2(wm.points[k]);
+                p->separations[k] = wm.separations[k];
+            }
             p->normalAB = swapped ? -FromB2(wm.normal) : FromB2(wm.normal);
-            p->separation = wm.separations[0];
         }
     }
     p->begun = true;
@@ -191,34 +194,46 @@ void ContactTracker::FillCollision(const Pair& p, bool sideA, Phase phase, Colli
     out.relativeVelocity = sideA ? vb - va : va - vb;
     if (phase == Phase::Exit) return;
 
-    if (b2Body* body = self->body()) {
-        for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
-            b2Contact* c = e->contact;
-            if (!c->IsTouching() || c->GetManifold()->pointCount == 0) continue;
-            Collider2D* x = ColliderOf(c->GetFixtureA());
-            Collider2D* y = ColliderOf(c->GetFixtureB());
-            if (!((x == self && y == other) || (x == other && y == self))) continue;
-            b2WorldManifold wm;
-            c->GetWorldManifold(&wm);
-            // Box2D's normal runs from fixture A to fixture B; ours from the other collider to self.
-            const Vector2 normal = x == self ? -FromB2(wm.normal) : FromB2(wm.normal);
-            const b2Manifold* m = c->GetManifold();
-            for (int k = 0; k < m->pointCount && out.contactCount < Collision2D::kMaxContacts; ++k) {
-                ContactPoint2D& cp = out.contacts[static_cast<size_t>(out.contactCount++)];
-                cp.point = FromB2(wm.points[k]);
-                cp.normal = normal;
-                cp.separation = wm.separations[k];
+    if (phase == Phase::Enter && p.pointCount > 0) {
+        // Where and how the shapes met, with the impulses the solver gave that touch.
+        const Vector2 normal = sideA ? -p.normalAB : p.normalAB;
+        for (int k = 0; k < p.pointCount; ++k) {
+            ContactPoint2D& cp = out.contacts[static_cast<size_t>(k)];
+            cp.point = p.points[k];
+            cp.normal = normal;
+            cp.separation = p.separations[k];
+        }
+        out.contactCount = p.pointCount;
+    }
+    b2Body* body = self->body();
+    if (!body) return;
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+        b2Contact* c = e->contact;
+        if (!c->IsTouching() || c->GetManifold()->pointCount == 0) continue;
+        Collider2D* x = ColliderOf(c->GetFixtureA());
+        Collider2D* y = ColliderOf(c->GetFixtureB());
+        if (!((x == self && y == other) || (x == other && y == self))) continue;
+        const b2Manifold* m = c->GetManifold();
+        if (phase == Phase::Enter && p.pointCount > 0) {
+            for (int k = 0; k < m->pointCount && k < out.contactCount; ++k) {
+                ContactPoint2D& cp = out.contacts[static_cast<size_t>(k)];
                 cp.normalImpulse = m->points[k].normalImpulse;
                 cp.tangentImpulse = m->points[k].tangentImpulse;
             }
+            return;
         }
-    }
-    if (out.contactCount == 0 && phase == Phase::Enter && p.hasPoint) {
-        ContactPoint2D& cp = out.contacts[0];
-        cp.point = p.point;
-        cp.normal = sideA ? -p.normalAB : p.normalAB;
-        cp.separation = p.separation;
-        out.contactCount = 1;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        // Box2D's normal runs from fixture A to fixture B; ours from the other collider to self.
+        const Vector2 normal = x == self ? -FromB2(wm.normal) : FromB2(wm.normal);
+        for (int k = 0; k < m->pointCount && out.contactCount < Collision2D::kMaxContacts; ++k) {
+            ContactPoint2D& cp = out.contacts[static_cast<size_t>(out.contactCount++)];
+            cp.point = FromB2(wm.points[k]);
+            cp.normal = normal;
+            cp.separation = wm.separations[k];
+            cp.normalImpulse = m->points[k].normalImpulse;
+            cp.tangentImpulse = m->points[k].tangentImpulse;
+        }
     }
 }
 
@@ -230,11 +245,20 @@ void ContactTracker::Free(size_t slot) {
     free_.push_back(slot);
 }
 
-void ContactTracker::DropDeadPairs() {
+void ContactTracker::FlushDestroyed() {
+    if (delivering_) return;
+    delivering_ = true;
     for (size_t i = 0; i < pairs_.size(); ++i) {
-        const Pair& p = pairs_[i];
-        if (p.used && p.touching == 0 && p.objectA->isDestroyed() && p.objectB->isDestroyed()) Free(i);
+        Pair& p = pairs_[i];
+        if (!p.used || p.touching > 0) continue;
+        if (!p.a->isDestroyed() && !p.b->isDestroyed()) continue;
+        if (p.delivered) {
+            p.delivered = false;
+            Send(i, Phase::Exit, p.deliveredTrigger);
+        }
+        if (pairs_[i].used && pairs_[i].touching == 0) Free(i);
     }
+    delivering_ = false;
 }
 
 void ContactTracker::Clear() {

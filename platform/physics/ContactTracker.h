@@ -8,7 +8,9 @@
 // therefore stays in contact instead of leaving and re-entering.
 //
 // A pair holds strong references to both colliders and their objects until its exit has been
-// delivered, so an exit after destruction still has a valid object to report.
+// delivered, so an exit after destruction still has a valid object to report. A collider destroyed
+// after the frame's last physics step has its exits sent at the end of that frame (FlushDestroyed),
+// so nothing keeps a destroyed object alive into the next frame.
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -36,8 +38,8 @@ public:
     // Sends the callbacks of the step just taken.
     void Deliver();
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
-    // Forgets pairs whose colliders are both gone (nobody is left to tell).
-    void DropDeadPairs();
+    // Sends the exits of pairs whose collider was destroyed and forgets those pairs.
+    void FlushDestroyed();
     void Clear();
     size_t pairCount() const { return index_.size(); }
 
@@ -57,9 +59,10 @@ private:
         bool deliveredTrigger = false;
         // Snapshot when the touch began, before the solver responded.
         Vector2 velocityA, velocityB;
-        bool hasPoint = false;
-        Vector2 point, normalAB;  // normal from a towards b
-        float separation = 0;
+        int pointCount = 0;
+        Vector2 points[b2_maxManifoldPoints];
+        float separations[b2_maxManifoldPoints] = {};
+        Vector2 normalAB;  // normal from a towards b
     };
 
     Pair* Find(Collider2D* a, Collider2D* b, bool create);

@@ -216,6 +216,7 @@ void PhysicsWorld::FlushDirty() {
 }
 
 void PhysicsWorld::PushTransforms() {
+    RetireDestroyed();
     for (Rigidbody2D* rb : bodies_) {
         Transform& t = rb->transform();
         if (!t.hasChanged) continue;
@@ -245,6 +246,16 @@ void PhysicsWorld::PushTransforms() {
         for (Collider2D* c : colliders_)
             for (b2Fixture* f : c->fixtures_) f->Refilter();
     }
+}
+
+// Destruction waits for the end of the frame, but a body destroyed in a callback must not hit
+// anything in the frame's remaining steps: its shapes go now (the exits follow after the step)
+// and its body stops moving.
+void PhysicsWorld::RetireDestroyed() {
+    for (Collider2D* c : colliders_)
+        if (c->isDestroyed() && c->body_) c->Detach();
+    for (Rigidbody2D* rb : bodies_)
+        if (rb->gameObject().isDestroyed() && rb->body_->IsEnabled()) rb->body_->SetEnabled(false);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -355,6 +366,6 @@ void PhysicsWorld::FixedStep(float dt) {
     contacts_->Deliver();
 }
 
-void PhysicsWorld::EndFrame() { contacts_->DropDeadPairs(); }
+void PhysicsWorld::EndFrame() { contacts_->FlushDestroyed(); }
 
 }  // namespace vk

@@ -4,14 +4,16 @@
 // static functions use the current runtime's world.
 //
 // One physics step (FixedStep, after every component's FixedUpdate):
-//   1. build pending collider shapes and joints; push transforms that scripts moved to their
-//      bodies; apply MovePosition targets and area forces;
+//   1. take out the shapes and bodies of objects destroyed earlier in the frame (they go for good
+//      at its end); build pending collider shapes and joints; push transforms that scripts moved
+//      to their bodies; apply MovePosition targets and area forces;
 //   2. step Box2D (contacts are only recorded while it runs);
 //   3. pull the bodies' poses into their transforms;
 //   4. break overloaded joints (OnJointBreak2D);
 //   5. deliver contact and trigger callbacks to live components of both objects: Enter once when
 //      two colliders start touching, Stay every later step while they touch (not while both bodies
-//      sleep), Exit once when they stop, also when one is disabled or destroyed. Handlers may
+//      sleep), Exit once when they stop, also when one is disabled or destroyed (a collider
+//      destroyed after the frame's last step has its exits sent in EndFrame). Handlers may
 //      create, destroy or move anything.
 #include <cstdint>
 #include <memory>
@@ -96,6 +98,7 @@ private:
     template <class T>
     static void SwapRemove(std::vector<T*>& list, T& item);
     void FlushDirty();
+    void RetireDestroyed();
     void PushTransforms();
     void ApplyMoves(float dt);
     void RestoreMoves();
