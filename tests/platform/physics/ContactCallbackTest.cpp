@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics2D.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
 
