@@ -1,0 +1,54 @@
+#include "hud/GameRoomUIController.h"
+
+#include "audio/AudioController.h"
+#include "core/GameActions.h"
+#include "hud/UI_BulletsList.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/data/Templates.h"
+
+namespace vk {
+
+VK_REGISTER_COMPONENT(GameRoomUIController);
+
+namespace {
+void PlayButtonSound() {
+    if (AudioController::IsQuitting()) return;
+    if (AudioController* audio = AudioController::instance()) audio->Play("snd_button");
+}
+}  // namespace
+
+void GameRoomUIController::Reflect(Reflector& r) {
+    r.Field("bulletsUI", bulletsUI);
+    r.Field("exitButton", exitButton);
+    r.Field("restartButton", restartButton);
+    r.Method("OnRestart", [this] { OnRestart(); });
+    r.Method("OnBackToMainMenu", [this] { OnBackToMainMenu(); });
+}
+
+void GameRoomUIController::Awake() { Bullets(); }
+
+UI_BulletsList* GameRoomUIController::Bullets() {
+    if (!rowCreated_ && !bulletsUI.empty()) {
+        rowCreated_ = true;
+        if (GameObject* row = Templates::Instantiate(bulletsUI, &transform()))
+            bullets_ = Ref<UI_BulletsList>::From(row->GetComponentInChildren<UI_BulletsList>(true));
+    }
+    return bullets_.get();
+}
+
+void GameRoomUIController::OnRestart() {
+    // The end-of-level advert policy gets its turn here once adverts can be shown.
+    PlayButtonSound();
+    GameActions::OnRestartLevel.Rise();
+}
+
+void GameRoomUIController::DelayLevelRestart() { GameActions::OnRestartLevel.Rise(); }
+
+void GameRoomUIController::OnBackToMainMenu() {
+    PlayButtonSound();
+    GameActions::OnBackToMenu.Rise();
+}
+
+}  // namespace vk

@@ -1,0 +1,91 @@
+#include "hud/UI_BulletsList.h"
+
+#include <algorithm>
+
+#include "hud/UI_Bullet.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Reflect.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/data/Templates.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace vk {
+
+VK_REGISTER_COMPONENT(UI_BulletsList);
+
+void UI_BulletsList::Reflect(Reflector& r) {
+    r.Field("bulletPrefab", bulletPrefab);
+    r.Field("bulletsCount", bulletsCount);
+    r.Field("bulletsListTransform", bulletsListTransform);
+    r.Field("iconSpacing", iconSpacing);
+}
+
+Transform* UI_BulletsList::IconParent() {
+    return bulletsListTransform ? &bulletsListTransform->transform() : &transform();
+}
+
+std::string UI_BulletsList::CountText() const {
+    const int extra = BulletsLeft() - maxBulletsIcons;
+    return extra > 0 ? "+" + std::to_string(extra) : "";
+}
+
+void UI_BulletsList::InitializeBulletSprites(int allBullets, int golden, const BulletSprites& sprites) {
+    normalBullets = std::max(0, allBullets - golden);
+    goldenBullets = std::max(0, golden);
+
+    for (auto& icon : bulletsList_)
+        if (icon) Runtime::Current().Destroy(&icon->gameObject());
+    bulletsList_.clear();
+
+    const int shown = std::min(maxBulletsIcons, BulletsLeft());
+    for (int i = 0; i < shown; ++i) {
+        GameObject* obj = Templates::Instantiate(bulletPrefab, IconParent());
+        if (!obj) break;  // logged by the loader
+        auto* icon = obj->GetComponent<UI_Bullet>();
+        if (!icon) icon = obj->AddComponent<UI_Bullet>();
+        icon->SetSprite(i < normalBullets ? sprites.normalBulletSprite : sprites.goldBulletSprite);
+        if (auto* rect = obj->GetComponent<RectTransform>()) rect->SetAnchoredPosition({i * iconSpacing, 0.0f});
+        bulletsList_.push_back(Ref<UI_Bullet>::From(icon));
+    }
+    SetBulletsCount();
+    // The count label always sits last in the row.
+    if (bulletsCount && bulletsCount->transform().parent() == IconParent())
+        bulletsCount->transform().SetSiblingIndex(static_cast<int>(IconParent()->children().size()) - 1);
+    if (bulletsCount)
+        if (auto* rect = bulletsCount->GetComponent<RectTransform>())
+            rect->SetAnchoredPosition({static_cast<float>(shown) * iconSpacing, rect->anchoredPosition().y});
+}
+
+void UI_BulletsList::UseBullet() {
+    if (goldenBullets > 0)
+        --goldenBullets;
+    else if (normalBullets > 0)
+        --normalBullets;
+    else
+        return;
+    if (BulletsLeft() >= maxBulletsIcons)
+        SetBulletsCount();
+    else
+        RemoveLastIcon();
+}
+
+void UI_BulletsList::RemoveLastIcon() {
+    while (!bulletsList_.empty() && static_cast<int>(bulletsList_.size()) > BulletsLeft()) {
+        if (auto& icon = bulletsList_.back()) Runtime::Current().Destroy(&icon->gameObject());
+        bulletsList_.pop_back();
+    }
+    SetBulletsCount();
+}
+
+void UI_BulletsList::SetBulletsCount() {
+    if (!bulletsCount) return;
+    const int extra = BulletsLeft() - maxBulletsIcons;
+    if (auto* text = bulletsCount->GetComponentInChildren<Text>(true)) text->text = CountText();
+    if (auto* rect = bulletsCount->GetComponent<RectTransform>())
+        rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                        extra <= 0 ? 0.0f : (extra < 10 ? 90.0f : 140.0f));
+}
+
+}  // namespace vk
