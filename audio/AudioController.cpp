@@ -169,16 +169,19 @@ void AudioController::SetClipVolume(float targetVolume, float time, const std::s
 }
 
 Routine AudioController::ClipFade(Ref<AudioSource> channel, float targetVolume, float time) {
-    const float difference = targetVolume - channel->volume;
+    // Linear, by real time elapsed rather than summed steps, so rounding cannot add a frame.
+    const float start = channel->volume;
+    float elapsed = 0.0f;
     while (true) {
         co_await Wait::Frame();
         AudioSource* c = channel.get();
         if (!c) co_return;
-        c->volume += difference * Time::unscaledDeltaTime() / time;
-        if (difference > 0.0f ? c->volume >= targetVolume : c->volume <= targetVolume) {
+        elapsed += Time::unscaledDeltaTime();
+        if (elapsed + 1e-6f >= time) {
             c->volume = targetVolume;
             co_return;
         }
+        c->volume = start + (targetVolume - start) * (elapsed / time);
     }
 }
 
