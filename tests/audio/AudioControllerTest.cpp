@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "audio/PlaySound.h"
@@ -50,6 +52,19 @@ TEST_F(AudioControllerTest, TheTemplateHoldsAReadyControllerThatLookUpFinds) {
     EXPECT_EQ(fromTemplate->soundObjects.size(), 25u);
     EXPECT_EQ(fromTemplate->backgroundsMusicNames, (std::vector<std::string>{"msc_game_1", "msc_game_2"}));
     EXPECT_TRUE(placed->persistent());
+}
+
+TEST_F(AudioControllerTest, SceneDataCanResizeThePool) {
+    std::filesystem::create_directories(root_ / "Prefabs");
+    std::ofstream(root_ / "Prefabs" / "SmallAudio.json")
+        << R"({"template": "Prefabs/Audio/AudioController", "overrides": {"AudioController": {"maxClipsAtOnce": 3}}})";
+    MakeRuntime();
+    GameObject* placed = Templates::Instantiate("Prefabs/SmallAudio");
+    ASSERT_NE(placed, nullptr);
+    AudioController& audio = *placed->GetComponent<AudioController>();
+    ASSERT_EQ(audio.soundObjects.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(audio.Play("snd_button"), nullptr);
+    EXPECT_EQ(audio.Play("snd_coin"), nullptr);
 }
 
 TEST_F(AudioControllerTest, PoolOfTwentyFiveDropsTheTwentySixthSilently) {
