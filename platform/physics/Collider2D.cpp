@@ -62,6 +62,7 @@ void Collider2D::SetDensity(float value) {
 }
 
 Bounds2D Collider2D::bounds() const {
+    if (world_ && dirty_) world_->SyncTransforms();
     if (fixtures_.empty()) {
         Vector2 p = transform().position();
         return {p, p};
