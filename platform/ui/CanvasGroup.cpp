@@ -1,0 +1,35 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/data/ComponentRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_COMPONENT(CanvasGroup);
+
+void CanvasGroup::Reflect(Reflector& r) {
+    r.Field("alpha", alpha);
+    r.Field("interactable", interactable);
+    r.Field("blocksRaycasts", blocksRaycasts);
+    r.Field("ignoreParentGroups", ignoreParentGroups);
+}
+
+GroupState ApplyGroups(GameObject& object, GroupState s) {
+    for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        if (g->ignoreParentGroups) s = {};
+        s.alpha *= mathf::Clamp01(g->alpha);
+        s.interactable = s.interactable && g->interactable;
+        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
+    }
+    return s;
+}
+
+GroupState GroupStateOf(GameObject& object) {
+    Transform* parent = object.transform().parent();
+    const GroupState inherited = parent ? GroupStateOf(parent->gameObject()) : GroupState{};
+    return ApplyGroups(object, inherited);
+}
+
+}  // namespace vk
