@@ -48,6 +48,7 @@ void EnemyController::Awake() {
     startingRot = transform().rotation();
     if (!ragdoll) ragdoll = Ref<Ragdoll2D>::From(gameObject().GetComponent<Ragdoll2D>());
     if (!woundsManager) woundsManager = Ref<WoundsManager>::From(gameObject().GetComponent<WoundsManager>());
+    if (!animator) animator = Ref<Animator>::From(gameObject().GetComponent<Animator>());
     if (EnemyTriggerCollider* trigger = triggerCollider.get())
         triggerListener_ = trigger->OnBulletHitEnemyTrigger.Add([this](Collider2D* c) { OnBulletHitEnemy(c); });
     if (auto* golem = gameObject().GetComponentInParent<IEnemyRagdollReaction>())

@@ -56,9 +56,12 @@ void InputAimer::SetAimTargetPosition(Vector2) {
         ++bends;
         // The prism reverses the motion along its own up axis, not along the surface normal.
         const Vector2 u = hit.transform ? hit.transform->up() : Vector2{0.0f, 1.0f};
+        // Start a hair inside the prism so the cast reliably reports it first, however the
+        // rounding of the hit point falls on its edge.
+        const Vector2 start = hit.point + direction * kInsideNudge;
         direction = direction - u * (2.0f * Vector2::Dot(direction, u));
-        lastStart = hit.point;
-        count = Physics2D::Raycast(hit.point, direction, contactFilter, results, kRayLength);
+        lastStart = start;
+        count = Physics2D::Raycast(start, direction, contactFilter, results, kRayLength);
         // The first result is the prism being left; the next one is the second.
         if (bends < kMaxBends && count == 2) {
             hit = hits[1];

@@ -20,6 +20,7 @@ class InputAimer : public Component {
 public:
     static constexpr float kRayLength = 30.0f;
     static constexpr int kMaxBends = 5;
+    static constexpr float kInsideNudge = 1e-3f;
 
     Ref<LineRenderer> aimLine;
     LayerMask prismMask;
