@@ -44,12 +44,12 @@ inline void WriteSilentWav(const std::filesystem::path& path, float seconds) {
     o.write(zeros.data(), bytes);
 }
 
-struct ClipSpec {
+struct TestClip {
     std::string name;
     float seconds;
 };
 
-inline std::vector<ClipSpec> DefaultClips() {
+inline std::vector<TestClip> DefaultClips() {
     return {{"snd_button", 0.3f},          {"snd_coin", 0.3f},           {"snd_death_enemy_1", 0.3f},
             {"snd_death_enemy_2", 0.3f},   {"snd_death_enemy_3", 0.3f},  {"snd_death_enemy_4", 0.3f},
             {"snd_laser_idle_loop", 0.5f}, {"msc_game_1", 1.0f},         {"msc_game_2", 1.5f}};
@@ -75,12 +75,12 @@ protected:
         std::filesystem::remove_all(root_, ec);
     }
 
-    void WriteLibrary(const std::vector<ClipSpec>& specs) {
+    void WriteLibrary(const std::vector<TestClip>& clips) {
         std::string json = "{\"clips\": [";
-        for (size_t i = 0; i < specs.size(); ++i) {
-            WriteSilentWav(root_ / "Audio" / (specs[i].name + ".wav"), specs[i].seconds);
-            json += (i ? ", " : "") + std::string("{\"name\": \"") + specs[i].name + "\", \"file\": \"Audio/" +
-                    specs[i].name + ".wav\"}";
+        for (size_t i = 0; i < clips.size(); ++i) {
+            WriteSilentWav(root_ / "Audio" / (clips[i].name + ".wav"), clips[i].seconds);
+            json += (i ? ", " : "") + std::string("{\"name\": \"") + clips[i].name + "\", \"file\": \"Audio/" +
+                    clips[i].name + ".wav\"}";
         }
         std::ofstream(root_ / "AudioLibrary.json") << json << "]}";
     }
