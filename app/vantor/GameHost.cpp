@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/vantor/PlatformDemo.h"
+#include "levels/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/DataFolder.h"
@@ -116,7 +117,13 @@ int RunGame(const Options& o) {
     if (window) window->SyncScreen();
     if (!renderer.text().fonts().ok()) std::cerr << "vantor: " << renderer.text().fonts().error() << '\n';
 
-    runtime.LoadScene(o.scene.empty() ? kFirstScene : o.scene);
+    std::string firstScene = o.scene.empty() ? kFirstScene : o.scene;
+    if (o.level) {  // a level straight from the command line, reported when it ends
+        auto room = HeadlessLevelRun::Begin(runtime, o.mode, *o.level, o.exitOnEnd);
+        if (!room) return 2;
+        firstScene = *room;
+    }
+    runtime.LoadScene(firstScene);
     runtime.FlushSceneLoad();
 
     const bool wantShot = !o.screenshot.empty();

@@ -1,0 +1,95 @@
+#include "levels/HeadlessLevelRun.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+
+#include "core/GameActions.h"
+#include "hud/UI_LosePanel.h"
+#include "hud/UI_WinPanel.h"
+#include "levels/GameplayeHelper.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/data/ComponentRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_COMPONENT(HeadlessLevelRun);
+
+std::optional<GameMode> HeadlessLevelRun::ParseMode(const std::string& name) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower.empty() || lower == "standard") return GameMode::Standard;
+    if (lower == "rocket") return GameMode::Rocket;
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessLevelRun::Begin(Runtime& runtime, const std::string& modeName, int level,
+                                                   bool exitOnEnd) {
+    auto mode = ParseMode(modeName);
+    if (!mode) {
+        Log::Error("Unknown game mode '" + modeName + "' (standard or rocket)");
+        return std::nullopt;
+    }
+    if (!GameplayeHelper::InitializeGameData(*mode, level)) {
+        Log::Error(std::string("There is no ") + GameModeName(*mode) + " level " + std::to_string(level));
+        return std::nullopt;
+    }
+    GameObject* holder = runtime.CreateObject("(headless level run)");
+    holder->MarkPersistent();
+    auto* run = holder->AddComponent<HeadlessLevelRun>();
+    run->mode = *mode;
+    run->level = level;
+    run->exitOnEnd = exitOnEnd;
+    return std::string(kGameRoomScene);
+}
+
+std::string HeadlessLevelRun::WinLine(GameMode mode, int level, int stars, int shots) {
+    return std::string("level-result mode=") + GameModeName(mode) + " level=" + std::to_string(level) +
+           " outcome=win stars=" + std::to_string(stars) + " shots=" + std::to_string(shots);
+}
+
+std::string HeadlessLevelRun::LoseLine(GameMode mode, int level, int loseType, int shots) {
+    return std::string("level-result mode=") + GameModeName(mode) + " level=" + std::to_string(level) +
+           " outcome=lose reason=" + (loseType == 1 ? "HostageDead" : "NoAmmo") +
+           " shots=" + std::to_string(shots);
+}
+
+void HeadlessLevelRun::Awake() {
+    GameActions::OnPlayerShoot.Register(this, &HeadlessLevelRun::OnPlayerShoot);
+}
+
+void HeadlessLevelRun::OnDestroy() {
+    GameActions::OnPlayerShoot.Unregister(this, &HeadlessLevelRun::OnPlayerShoot);
+}
+
+void HeadlessLevelRun::OnPlayerShoot(GameObject*) {
+    if (!reported_) ++shots;
+}
+
+void HeadlessLevelRun::LateUpdate() {
+    if (reported_) return;
+    Runtime& runtime = gameObject().runtime();
+    // The panels are filled in the frame they are created, so by now they say what they show.
+    if (auto* win = runtime.FindObjectOfType<UI_WinPanel>()) {
+        Report(WinLine(mode, level, win->starsCount, shots));
+    } else if (auto* lose = runtime.FindObjectOfType<UI_LosePanel>()) {
+        Report(LoseLine(mode, level, lose->loseType, shots));
+    }
+}
+
+void HeadlessLevelRun::Report(const std::string& line) {
+    reported_ = true;
+    if (output) {
+        output(line);
+    } else {
+        std::cout << line << std::endl;
+    }
+    Log::Info(line);
+    if (exitOnEnd) Application::Quit(0);
+}
+
+}  // namespace vk
