@@ -246,12 +246,12 @@ Routine GameController::LevelStart() {
         if (info) info->AnimateIN();
         if (!AudioController::IsQuitting())
             if (AudioController* audio = AudioController::instance()) audio->Play("snd_level_start");
-        co_await Wait::Until([panel] { return !Exists(panel); });
+        while (Exists(panel)) co_await Wait::Frame();
     } else if (tutorial) {
         std::string path = tutorial->tutorialObject;
         if (GameObject* obj = Templates::Instantiate(path)) {
             Ref<GameObject> shown = obj->ref();
-            co_await Wait::Until([shown] { return !Exists(shown); });
+            while (Exists(shown)) co_await Wait::Frame();
         }
     }
 
@@ -360,7 +360,7 @@ Routine GameController::WinSequence() {
     if (modeUnlockedFactory) {
         if (GameObject* unlocked = modeUnlockedFactory->SpawnPanelIfGameModeUnlocked(initialStars, stars)) {
             Ref<GameObject> shown = unlocked->ref();
-            co_await Wait::Until([shown] { return !Exists(shown); });
+            while (Exists(shown)) co_await Wait::Frame();
         }
     }
 
@@ -374,7 +374,7 @@ Routine GameController::WinSequence() {
             if (Component* controller = wheel->GetComponentByTypeName("PrizeWheelController"))
                 InvokeEntryPoint(*controller, "SetAsEndLevelPanel", {});
             Ref<GameObject> shown = wheel->ref();
-            co_await Wait::Until([shown] { return !Exists(shown); });
+            while (Exists(shown)) co_await Wait::Frame();
         }
     }
 
