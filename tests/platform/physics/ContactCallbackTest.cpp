@@ -200,8 +200,10 @@ TEST_F(ContactCallbacks, DestroyingABodyInsideItsCallbackIsSafe) {
     ContactLog* rightLog = Listen(right);
     ContactLog* leftLog = Listen(left);
     Ref<GameObject> spawned;
+    int ballEnters = 0;
     ballLog->onHeard = [&](const std::string& what, GameObject&) {
         if (what != "CollisionEnter") return;
+        ++ballEnters;
         runtime.Destroy(&ball->gameObject());
         Rigidbody2D* shard = Ball("Shard", {0, 1.5f}, 0.1f, {0, -5});
         spawned = shard->gameObject().ref();
@@ -210,7 +212,7 @@ TEST_F(ContactCallbacks, DestroyingABodyInsideItsCallbackIsSafe) {
     // One long frame: several physics steps, the bounce back would reach the left wall within it.
     runtime.Tick(0.3f);
     EXPECT_FALSE(ballRef);
-    EXPECT_EQ(ballLog->Count("CollisionEnter"), 0) << "the log went with its object";
+    EXPECT_EQ(ballEnters, 1) << "the destroyed ball heard nothing more";
     EXPECT_EQ(rightLog->Count("CollisionEnter"), 1);
     EXPECT_EQ(leftLog->Count("CollisionEnter"), 0) << "a destroyed ball hit nothing more";
     ASSERT_TRUE(spawned);
