@@ -150,4 +150,9 @@ FontFace FontSet::FaceFor(char32_t cp) {
     return face;
 }
 
+bool FontSet::HasGlyph(char32_t cp) {
+    TTF_Font* f = Get(FaceFor(cp), false, 16);
+    return f && TTF_GlyphIsProvided32(f, cp);
+}
+
 }  // namespace vk

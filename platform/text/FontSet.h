@@ -32,6 +32,8 @@ public:
 
     // The face that draws `codepoint`: the primary font when it has the glyph, else the fallback.
     FontFace FaceFor(char32_t codepoint);
+    // The face FaceFor picks really draws the code point (no missing-glyph box).
+    bool HasGlyph(char32_t codepoint);
     // An open font at a pixel size, with an outline of `outline` pixels (0: none); null when the
     // face's file is missing.
     TTF_Font* Get(FontFace face, bool bold, int pixelSize, int outline = 0);

@@ -133,11 +133,51 @@ private:
         lineWidth_ += a.width;
     }
 
+    // The width the current line would have with `space` and `word` added, measured the way
+    // Finish measures it (runs of one look as whole strings): adding up separately measured words
+    // misses kerning and rounding and lets lines spill past the width.
+    int LineWidthWith(const Atom* space, const Atom& word) {
+        struct Run {
+            FontFace face;
+            bool bold;
+            int size;
+            Color color;
+            std::string text;
+        };
+        std::vector<Run> runs;
+        auto add = [&](const Piece& p) {
+            const TextSpan& s = spans_[p.span];
+            const int px = PixelSize(s, o_.sizeScale);
+            if (!runs.empty() && runs.back().face == p.face && runs.back().bold == s.bold && runs.back().size == px &&
+                runs.back().color == s.color) {
+                runs.back().text += p.text;
+                return;
+            }
+            runs.push_back({p.face, s.bold, px, s.color, p.text});
+        };
+        for (const Piece& p : lines_.back()) add(p);
+        if (space)
+            for (const Piece& p : space->pieces) add(p);
+        for (const Piece& p : word.pieces) add(p);
+        int width = 0;
+        for (const Run& r : runs) {
+            int w = 0, h = 0;
+            if (TTF_Font* f = fonts_.Get(r.face, r.bold, r.size)) TTF_SizeUTF8(f, r.text.c_str(), &w, &h);
+            width += w;
+        }
+        return width;
+    }
+
     void BreakLines() {
         NewLine(false);
         const Atom* pendingSpace = nullptr;
         const int maxW = o_.maxWidth;
-        auto fits = [&](int w) { return maxW <= 0 || lineWidth_ + w <= maxW; };
+        auto fitsWith = [&](const Atom* space, const Atom& word) {
+            if (maxW <= 0) return true;
+            // Cheap rejection first; the exact measure only near the edge.
+            if (lineWidth_ + (space ? space->width : 0) + word.width > maxW + maxW / 8 + 8) return false;
+            return LineWidthWith(space, word) <= maxW;
+        };
         for (const Atom& a : atoms_) {
             if (a.kind == Atom::Newline) {
                 NewLine(false);
@@ -152,8 +192,7 @@ private:
                     pendingSpace = &a;
                 continue;
             }
-            const int spaceW = pendingSpace ? pendingSpace->width : 0;
-            if (fits(spaceW + a.width)) {
+            if (fitsWith(pendingSpace, a)) {
                 if (pendingSpace) Place(*pendingSpace);
                 pendingSpace = nullptr;
                 Place(a);
@@ -161,12 +200,12 @@ private:
             }
             pendingSpace = nullptr;
             if (!lines_.back().empty()) NewLine(true);
-            if (fits(a.width)) {
+            if (fitsWith(nullptr, a)) {
                 Place(a);
                 continue;
             }
             for (const Atom& one : SplitChars(a)) {
-                if (!fits(one.width) && !lines_.back().empty()) NewLine(true);
+                if (!fitsWith(nullptr, one) && !lines_.back().empty()) NewLine(true);
                 Place(one);
             }
         }
