@@ -32,7 +32,12 @@ namespace vk::test {
 
 enum GameLayer { kBullet = 8, kEnemy = 9, kRocket = 10, kPlayer = 11, kGrenade = 12, kTrampoline = 13, kPrism = 14 };
 
-inline std::vector<ClipSpec> GameplayClips() {
+struct GameplayClip {
+    std::string name;
+    float seconds;
+};
+
+inline std::vector<GameplayClip> GameplayClips() {
     return {{"snd_lighting_bolt_start", 0.1f},       {"snd_lighting_bolt_ricochet_1", 0.1f},
             {"snd_lighting_bolt_ricochet_2", 0.1f},  {"snd_lighting_bolt_destruction_on_death", 0.1f},
             {"snd_death_enemy_1", 0.1f},             {"snd_death_enemy_2", 0.1f},
@@ -85,7 +90,7 @@ protected:
         std::filesystem::remove_all(root_, ec);
     }
 
-    void WriteClips(const std::vector<ClipSpec>& specs) {
+    void WriteClips(const std::vector<GameplayClip>& specs) {
         std::string json = "{\"clips\": [";
         for (size_t i = 0; i < specs.size(); ++i) {
             WriteSilentWav(root_ / "Audio" / (specs[i].name + ".wav"), specs[i].seconds);
