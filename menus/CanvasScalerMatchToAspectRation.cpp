@@ -1,0 +1,26 @@
+#include "menus/CanvasScalerMatchToAspectRation.h"
+
+#include "menus/CustomElementScaler.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/ui/CanvasScaler.h"
+
+namespace vk {
+
+VK_REGISTER_COMPONENT(CanvasScalerMatchToAspectRation);
+
+void CanvasScalerMatchToAspectRation::Reflect(Reflector& r) { r.Field("inverseScale", inverseScale); }
+
+float CanvasScalerMatchToAspectRation::MatchFor(float screenAspect, bool inverse) {
+    bool matchHeight = screenAspect > kReferenceAspect;
+    if (inverse) matchHeight = !matchHeight;
+    return matchHeight ? 1.0f : 0.0f;
+}
+
+void CanvasScalerMatchToAspectRation::Awake() {
+    if (CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>())
+        scaler->matchWidthOrHeight = MatchFor(CustomElementScaler::ScreenAspect(), inverseScale);
+}
+
+}  // namespace vk

@@ -1,0 +1,62 @@
+#include "menus/CustomElementScaler.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Screen.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/ui/CanvasScaler.h"
+
+namespace vk {
+
+VK_REGISTER_COMPONENT(CustomElementScaler);
+
+void CustomElementScaler::Reflect(Reflector& r) {
+    r.Field("minScale", minScale);
+    r.Field("maxScale", maxScale);
+    r.Field("multiplierScale", multiplierScale);
+    r.Field("ignoreMinScale", ignoreMinScale);
+    r.Field("ignoreMaxScale", ignoreMaxScale);
+    r.Field("inverseScale", inverseScale);
+}
+
+CanvasScaler* CustomElementScaler::FindScaler(Component& element) {
+    return element.gameObject().GetComponentInParent<CanvasScaler>();
+}
+
+float CustomElementScaler::ReferenceAspect(const CanvasScaler& scaler) {
+    return scaler.referenceResolution.x / scaler.referenceResolution.y;
+}
+
+float CustomElementScaler::ScreenAspect() {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
+
+Vector2 CustomElementScaler::ScaledFor(Vector2 current, float screenAspect, float referenceAspect) const {
+    float ratio = inverseScale ? referenceAspect / screenAspect : screenAspect / referenceAspect;
+    float x = current.x * ratio * multiplierScale.x;
+    float y = current.y * ratio * multiplierScale.y;
+    if (!ignoreMinScale) {
+        x = std::max(x, minScale.x);
+        y = std::max(y, minScale.y);
+    }
+    if (!ignoreMaxScale) {
+        x = std::min(x, maxScale.x);
+        y = std::min(y, maxScale.y);
+    }
+    return {x, y};
+}
+
+void CustomElementScaler::Start() {
+    CanvasScaler* scaler = FindScaler(*this);
+    if (!scaler) {
+        Log::Error("CustomElementScaler need CanvasScaler to work");
+        return;
+    }
+    Transform& t = transform();
+    t.SetLocalScale(ScaledFor(t.localScale(), ScreenAspect(), ReferenceAspect(*scaler)));
+}
+
+}  // namespace vk

@@ -1,0 +1,36 @@
+#pragma once
+// Scales a UI element with the screen's shape on its first frame: by (screen aspect / the canvas
+// scaler's reference aspect), or its inverse, times multiplierScale, then held within
+// minScale..maxScale (minimum first) unless told to ignore a bound. Aspects are width / height, so
+// on a taller phone than the reference the plain scale shrinks the element and the inverse grows it.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace vk {
+
+class CanvasScaler;
+
+class CustomElementScaler : public Component {
+    VK_COMPONENT(CustomElementScaler)
+public:
+    Vector2 minScale{0.3f, 0.3f};
+    Vector2 maxScale{1.0f, 1.0f};
+    Vector2 multiplierScale{1.0f, 1.0f};
+    bool ignoreMinScale = false;
+    bool ignoreMaxScale = false;
+    bool inverseScale = false;
+
+    void Start() override;
+    void Reflect(Reflector& r) override;
+
+    // The scale an element of scale `current` gets for those aspects.
+    Vector2 ScaledFor(Vector2 current, float screenAspect, float referenceAspect) const;
+
+    // The nearest scaler on the object or above it, or null.
+    static CanvasScaler* FindScaler(Component& element);
+    // Reference width / height of that scaler; the screen's width / height.
+    static float ReferenceAspect(const CanvasScaler& scaler);
+    static float ScreenAspect();
+};
+
+}  // namespace vk

@@ -1,0 +1,18 @@
+#include "menus/LevelPickerNotchAdjustment.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/data/ComponentRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_COMPONENT(LevelPickerNotchAdjustment);
+
+void LevelPickerNotchAdjustment::Reflect(Reflector& r) { r.Field("notchAdjustmentImage", notchAdjustmentImage); }
+
+void LevelPickerNotchAdjustment::Adjust(RectTransform& rect) {
+    if (GameObject* image = notchAdjustmentImage.get()) image->SetActive(true);
+    LowerY(rect, kValue);
+}
+
+}  // namespace vk
