@@ -23,6 +23,7 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/Window.h"
 #include "platform/tween/Tweener.h"
+#include "platform/ui/UISystem.h"
 
 namespace vk {
 
@@ -113,6 +114,8 @@ int RunGame(const Options& o) {
     runtime.GetOrAdd<Tweener>();
     runtime.Add(std::make_unique<AudioSystem>(o.headless ? AudioSystem::Backend::Null : AudioSystem::Backend::Auto));
     Renderer& renderer = runtime.Add(std::make_unique<Renderer>(std::move(backend)));
+    UISystem::Of(runtime);
+    renderer.overlay().SetFrameTimeVisible(o.frameTime);
     Window* window = renderer.window();
     if (window) window->SyncScreen();
     if (!renderer.text().fonts().ok()) std::cerr << "vantor: " << renderer.text().fonts().error() << '\n';

@@ -43,8 +43,11 @@ const char* OptionsHelp() {
   --cloud-signed-in       sign in to the local cloud-save stand-in
   --seed N                seed of the random generator (deterministic runs)
   --log FILE              also write the log to FILE
-  --screenshot FILE       write a PNG of the frame at the end of the run (or at --screenshot-at)
-  --screenshot-at S       take the screenshot after S seconds of real time
+  --screenshot FILE       write a PNG of the frame at the end of the run (or at --screenshot-at); with
+                          --headless the frames are drawn off-screen in software so the picture is real
+  --screenshot-at S       take the screenshot after S seconds of real time (the fixed steps when headless);
+                          without --seconds or --frames the run ends there
+  --frame-time            show the frame-time overlay (windowed runs)
   --help                  this text
 )";
 }
@@ -72,6 +75,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.cloudSignedIn = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--frame-time") {
+            o.frameTime = true;
         } else if (a == "--seconds" || a == "--screenshot-at") {
             if (!value(v)) return std::nullopt;
             double d = 0;
@@ -140,6 +145,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + a + "' (try --help)";
             return std::nullopt;
         }
+    }
+    if (o.screenshotAt && o.screenshot.empty()) {
+        error = "--screenshot-at needs --screenshot FILE";
+        return std::nullopt;
     }
     if (o.level && o.mode.empty()) o.mode = "standard";
     if (!o.mode.empty() && !o.level) {

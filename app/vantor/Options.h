@@ -29,6 +29,7 @@ struct Options {
     bool exitOnEnd = false;
     bool cloudSignedIn = false;
     bool fullscreen = false;
+    bool frameTime = false;  // the frame-time overlay from the first frame
 };
 
 // Parses argv (without the program name). On a bad option returns nothing and sets `error` to a
