@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cstring>
+
 #include "platform/core/Log.h"
 
 namespace vk {
@@ -28,6 +30,26 @@ bool PixelImage::SavePng(const std::string& path) const {
     if (!ok) Log::Error("Screenshot could not be written to " + path + ": " + SDL_GetError());
     SDL_FreeSurface(s);
     return ok;
+}
+
+PixelImage PixelImage::Load(const std::string& path) {
+    PixelImage out;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Error("Image could not be read: " + path + " (" + IMG_GetError() + ")");
+        return out;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return out;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(&out.rgba[static_cast<size_t>(y) * out.width * 4], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<size_t>(out.width) * 4);
+    SDL_FreeSurface(rgba);
+    return out;
 }
 
 }  // namespace vk

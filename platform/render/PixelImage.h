@@ -17,6 +17,8 @@ struct PixelImage {
     Color At(int x, int y) const;
     // Writes a PNG; false (logged) when the image is empty or the file cannot be written.
     bool SavePng(const std::string& path) const;
+    // Reads a PNG (or any image SDL_image reads); empty (logged) when it cannot.
+    static PixelImage Load(const std::string& path);
 };
 
 }  // namespace vk

@@ -21,6 +21,12 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
     EXPECT_EQ(*o->level, 4);
     EXPECT_EQ((*o->safeArea)[1], 88.0f);
 
+    o = ParseOptions({"--screenshot", "shot.png", "--screenshot-at", "1.5", "--frame-time"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->screenshot, "shot.png");
+    EXPECT_EQ(*o->screenshotAt, 1.5);
+    EXPECT_TRUE(o->frameTime);
+
     struct Bad {
         std::vector<std::string> args;
         std::string message;
@@ -34,6 +40,8 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
              {{"--mode", "arcade"}, "--mode: 'arcade' is not standard or rocket"},
              {{"--mode", "rocket"}, "--mode needs --level N"},
              {{"--safe-area", "1,2,3"}, "--safe-area: '1,2,3' is not four insets in pixels like 0,88,0,34"},
+             {{"--screenshot-at", "2"}, "--screenshot-at needs --screenshot FILE"},
+             {{"--screenshot", "a.png", "--screenshot-at", "-1"}, "--screenshot-at: '-1' is not a number of seconds"},
          }) {
         EXPECT_FALSE(ParseOptions(b.args, error));
         EXPECT_EQ(error, b.message);
