@@ -3,6 +3,14 @@
 // Look-ups are by string id (a section of the language's table); the markers of the tables are
 // turned into characters by the look-up the caller picks: "#" line break, "^" space, and "<br>"
 // line break in rich text. A missing string is logged and comes back as it is (empty).
+//
+//   LanguageController* language = LanguageController::instance();   // null only at shut-down
+//   label->SetText(language->GetString(StringIds::LosePanel_OutOfAmmo));
+//   worldId->SetText(language->GetStringWithSpaces(StringIds::WorldBegin_Level) + "2");
+//
+// The ids the code may ask for are listed in localization/StringIds.h, with the look-up each
+// needs; templates put a GetTranslatedText (or GetRawTranslatedText, GetSeveralTranslatedTexts)
+// on the label instead. Every id must be defined in all nine tables (a test checks it).
 #include <memory>
 #include <string>
 

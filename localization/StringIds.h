@@ -4,13 +4,13 @@
 // world tables' worldName keys; a test holds the tables to that. Add an id here and to all nine
 // tables together, and only once a screen really shows it.
 //
-// Code uses the constants (StringIds::LevelInfo_Level). Which look-up an id needs:
+// Code uses the constants (StringIds::LevelInfo_Level); a template names the id in the
+// sectionName of its GetTranslatedText. Which look-up an id needs:
 //   WorldBegin_Level ends in "^" (the world number follows it): GetStringWithSpaces.
-//   LevelInfo_BonusHint, WinPanel_LevelComplete, WinPanel_BonusComplete, LosePanel_OutOfAmmo and
-//   LosePanel_HostageKilled break their line with "#": GetStringWithNewLines (the default of
-//   GetTranslatedText).
-//   LevelInfo_Level holds "{0}" for the level number; the screen replaces it.
-//   The rest carry no markers; any look-up serves.
+//   LevelInfo_Level holds "{0}" for the level number inside its world; the screen replaces it.
+//   The rest carry no markers; any look-up serves. Titles sit on one line of their banner, so
+//   their translations are kept short.
+//   WinPanel_Stars1..3 title the win panel of one, two and three stars.
 #include <array>
 #include <string_view>
 
@@ -20,20 +20,14 @@
     X(WorldBegin_Level)         \
     X(LevelInfo_Level)          \
     X(LevelInfo_BonusLevel)     \
-    X(LevelInfo_BonusHint)      \
+    X(Common_OK)                \
     X(WinPanel_LevelComplete)   \
-    X(WinPanel_BonusComplete)   \
-    X(WinPanel_ThreeStars)      \
-    X(WinPanel_TripleCoins)     \
-    X(WinPanel_SpinWheel)       \
+    X(WinPanel_Stars1)          \
+    X(WinPanel_Stars2)          \
+    X(WinPanel_Stars3)          \
+    X(LosePanel_LevelFailed)    \
     X(LosePanel_OutOfAmmo)      \
-    X(LosePanel_HostageKilled)  \
-    X(LosePanel_TryAgain)       \
-    X(LosePanel_Skip)           \
-    X(Common_Next)              \
-    X(Common_Restart)           \
-    X(Common_Continue)          \
-    X(Common_OK)
+    X(LosePanel_HostageKilled)
 
 namespace vk::StringIds {
 

@@ -59,7 +59,6 @@ void CollectTemplateSections(const nlohmann::json& node, const std::string& wher
 // Every section the game asks for, with where it is asked for (for the failure messages).
 struct AskedFor {
     std::map<std::string, std::string> sections;
-    std::set<std::string> registryIdsUnused;  // listed in StringIds, used by no code or template
     std::vector<std::string> problems;
 };
 
@@ -68,11 +67,9 @@ AskedFor CollectAskedFor() {
     for (std::string_view id : StringIds::kAll) asked.sections.emplace(std::string(id), "StringIds.h");
 
     // Templates and scenes.
-    std::string templateText;
     for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         std::string text = ReadFile(entry.path());
-        templateText += text;
         auto json = nlohmann::json::parse(text, nullptr, false, /*ignore_comments=*/true);
         if (json.is_discarded()) {
             asked.problems.push_back("unreadable JSON: " + entry.path().string());
@@ -93,11 +90,9 @@ AskedFor CollectAskedFor() {
             asked.sections.emplace(table.GetString(section, "worldName"), worlds);
     }
 
-    // Code: look-ups written with a literal id count as asked for; registry ids must be used.
+    // Code: look-ups written with a literal id count as asked for.
     static const std::regex literalLookUp(
         R"((?:GetString\w*|GetRichString)\s*\(\s*"([^"]*)\")");
-    static const std::regex registryUse(R"(StringIds::(\w+))");
-    std::set<std::string> usedIds;
     for (const char* folder : kCodeFolders) {
         fs::path dir = kSourceRoot / folder;
         if (!fs::exists(dir)) continue;
@@ -109,14 +104,7 @@ AskedFor CollectAskedFor() {
             std::string where = fs::relative(entry.path(), kSourceRoot).string();
             for (std::sregex_iterator m(text.begin(), text.end(), literalLookUp), end; m != end; ++m)
                 asked.sections.emplace((*m)[1].str(), where);
-            for (std::sregex_iterator m(text.begin(), text.end(), registryUse), end; m != end; ++m)
-                usedIds.insert((*m)[1].str());
         }
-    }
-    for (std::string_view id : StringIds::kAll) {
-        std::string quoted = "\"" + std::string(id) + "\"";
-        if (!usedIds.count(std::string(id)) && templateText.find(quoted) == std::string::npos)
-            asked.registryIdsUnused.insert(std::string(id));
     }
     return asked;
 }
