@@ -45,7 +45,9 @@ struct Collision2D {
     GameObject* gameObject = nullptr;
     Transform* transform = nullptr;
     Vector2 relativeVelocity;
-    // Contact points between the two colliders (none for an exit). Capped at kMaxContacts.
+    // Contact points between the two colliders (none for an exit). Capped at kMaxContacts. For an
+    // enter they are where the shapes met, before the solver pushed them apart (with the impulses
+    // the solver then gave); for a stay, the current touch.
     int contactCount = 0;
     std::array<ContactPoint2D, kMaxContacts> contacts{};
 

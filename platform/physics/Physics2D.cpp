@@ -105,7 +105,10 @@ void CastRay(const Query& q, Vector2 origin, Vector2 direction, float distance, 
         ForEachContaining(q, origin, [&](b2Fixture* f) {
             hits.push_back(MakeHit(ColliderOf(f), origin, -dir, 0.0f, distance));
         });
-    if (length <= 0) return;
+    if (length <= 0) {
+        SortAndDedupe(hits);
+        return;
+    }
     struct Callback final : b2RayCastCallback {
         const Query& q;
         std::vector<RaycastHit2D>& hits;
