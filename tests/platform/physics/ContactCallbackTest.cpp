@@ -4,6 +4,7 @@
 
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
 
 using namespace vk;
@@ -111,6 +112,21 @@ TEST_F(ContactCallbacks, TriggerFiresOncePerEntryAndExit) {
     Step(20);
     EXPECT_EQ(areaLog->Count("TriggerEnter"), 2);
     EXPECT_EQ(areaLog->Count("TriggerExit"), 2);
+}
+
+// A concave trigger is several Box2D shapes; crossing the seam between them is still one stay in
+// one area, not a new entry.
+TEST_F(ContactCallbacks, MultiShapeTriggerCountsAsOneArea) {
+    auto* area = Object("Bracket", {3, 0})->AddComponent<PolygonCollider2D>();
+    area->SetPoints({{-1, -1}, {1, -1}, {1, 0}, {0, 0}, {0, 1}, {-1, 1}});
+    area->SetIsTrigger(true);
+    Rigidbody2D* ball = Ball("Ball", {0, -0.1f}, 0.2f, {5, 0});
+    ContactLog* log = Listen(area);
+    Step(60);
+    ASSERT_GE(area->shapeCount(), 2);
+    EXPECT_EQ(log->Count("TriggerEnter"), 1);
+    EXPECT_EQ(log->Count("TriggerExit"), 1);
+    (void)ball;
 }
 
 // A trigger on a body's child object reports to the child and to the body's object.
