@@ -57,6 +57,8 @@ void Selectable::ApplyStateNow() { ApplyState(true); }
 
 void Selectable::ApplyState(bool instant) {
     const State s = currentState();
+    // Code may add the graphic after the selectable.
+    if (!targetGraphic) targetGraphic = Ref<Graphic>::From(gameObject().GetComponent<Graphic>());
     Graphic* g = targetGraphic.get();
     if (!shown_ || s != shownState_) {
         const bool tint = transition == Transition::ColorTint || transition == Transition::TintAndSprite;
