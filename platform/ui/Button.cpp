@@ -17,7 +17,9 @@ void Button::Click() {
     onClick.Invoke();
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    Click();
+}
 
 void Button::Reflect(Reflector& r) {
     ReflectSelectable(r);

@@ -35,13 +35,16 @@ Canvas* Canvas::rootCanvas() {
     return root;
 }
 
-bool Canvas::drawsOwnLayer() const { return overrideSorting || isRootCanvas(); }
+bool Canvas::drawsOwnLayer() const {
+    return overrideSorting || isRootCanvas();
+}
 
 float Canvas::scaleFactor() {
     Canvas* root = rootCanvas();
     auto* scaler = root->gameObject().GetComponent<CanvasScaler>();
     if (!scaler || !scaler->enabled()) return 1.0f;
-    const float f = scaler->ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const float f =
+        scaler->ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     return f > 1e-6f ? f : 1.0f;
 }
 
@@ -75,11 +78,17 @@ void Canvas::PlaceRoot() {
     if (t.localRotation() != 0.0f) t.SetLocalRotation(0.0f);
 }
 
-void Canvas::Awake() { rectTransform(); }
+void Canvas::Awake() {
+    rectTransform();
+}
 
-void Canvas::OnEnable() { UISystem::Of(gameObject().runtime()).Register(this); }
+void Canvas::OnEnable() {
+    UISystem::Of(gameObject().runtime()).Register(this);
+}
 
-void Canvas::OnDisable() { UISystem::Of(gameObject().runtime()).Unregister(this); }
+void Canvas::OnDisable() {
+    UISystem::Of(gameObject().runtime()).Unregister(this);
+}
 
 void Canvas::OnDestroy() {
     if (rect_ && rect_->drivingCanvas_ == this) rect_->drivingCanvas_ = nullptr;

@@ -51,8 +51,8 @@ private:
     // that world space under it is screen pixels.
     void PlaceRoot();
     RectTransform* rect_ = nullptr;
-    int layerId_ = 0;       // the renderer's screen layer while enabled
-    int layerOrder_ = 0;    // the order last given to the renderer
+    int layerId_ = 0;         // the renderer's screen layer while enabled
+    int layerOrder_ = 0;      // the order last given to the renderer
     long long sequence_ = 0;  // enable order, for ties
 };
 

@@ -41,7 +41,8 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const {
 void CanvasScaler::Reflect(Reflector& r) {
     std::string mode = ScaleModeName(uiScaleMode);
     r.Field("uiScaleMode", mode);
-    if (r.IsReading() && !ParseScaleMode(mode, uiScaleMode)) Log::Warning("Unknown canvas scale mode: " + mode);
+    if (r.IsReading() && !ParseScaleMode(mode, uiScaleMode))
+        Log::Warning("Unknown canvas scale mode: " + mode);
     r.Field("scaleFactor", scaleFactor);
     r.Field("referenceResolution", referenceResolution);
     r.Field("matchWidthOrHeight", matchWidthOrHeight);

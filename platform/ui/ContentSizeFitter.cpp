@@ -39,8 +39,10 @@ void ContentSizeFitter::DriveSelf(RectTransform& self) {
         want = i->NativeSize();
     else
         return;
-    if (horizontalFit == FitMode::PreferredSize) self.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, want.x);
-    if (verticalFit == FitMode::PreferredSize) self.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, want.y);
+    if (horizontalFit == FitMode::PreferredSize)
+        self.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, want.x);
+    if (verticalFit == FitMode::PreferredSize)
+        self.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, want.y);
 }
 
 void ContentSizeFitter::Reflect(Reflector& r) {

@@ -20,9 +20,13 @@ RectTransform* Graphic::rectTransform() {
     return rect_;
 }
 
-Canvas* Graphic::canvas() { return rectTransform()->canvas(); }
+Canvas* Graphic::canvas() {
+    return rectTransform()->canvas();
+}
 
-void Graphic::Awake() { rectTransform(); }
+void Graphic::Awake() {
+    rectTransform();
+}
 
 void Graphic::ReflectGraphic(Reflector& r) {
     r.Field("color", color);

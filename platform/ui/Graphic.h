@@ -15,8 +15,8 @@ class RectTransform;
 
 struct UIDrawContext {
     Painter& painter;
-    Affine2 model;      // the element's local units to screen pixels
-    float alpha = 1.0f; // canvas groups' product
+    Affine2 model;       // the element's local units to screen pixels
+    float alpha = 1.0f;  // canvas groups' product
     float referencePixelsPerUnit = 100.0f;
 };
 

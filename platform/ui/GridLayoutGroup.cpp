@@ -42,11 +42,13 @@ void GridLayoutGroup::DriveChildren(RectTransform& self) {
     const int cols = ColumnCount(self, n);
     const int usedCols = std::min(cols, n);
     const int rows = (n + cols - 1) / cols;
-    const Vector2 block{usedCols * cellSize.x + (usedCols - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y};
+    const Vector2 block{usedCols * cellSize.x + (usedCols - 1) * spacing.x,
+                        rows * cellSize.y + (rows - 1) * spacing.y};
     const Vector2 own = self.size();
     const Vector2 inner{own.x - padding.left - padding.right, own.y - padding.top - padding.bottom};
     const Vector2 align = AlignmentFractions();
-    const Vector2 start{padding.left + (inner.x - block.x) * align.x, padding.top + (inner.y - block.y) * align.y};
+    const Vector2 start{padding.left + (inner.x - block.x) * align.x,
+                        padding.top + (inner.y - block.y) * align.y};
     for (int i = 0; i < n; ++i) {
         const int col = i % cols, row = i / cols;
         Place(*kids[static_cast<size_t>(i)],

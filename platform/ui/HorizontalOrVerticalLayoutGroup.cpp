@@ -12,8 +12,12 @@ VK_REGISTER_COMPONENT(HorizontalLayoutGroup);
 VK_REGISTER_COMPONENT(VerticalLayoutGroup);
 
 namespace {
-float& Main(Vector2& v, bool vertical) { return vertical ? v.y : v.x; }
-float& Cross(Vector2& v, bool vertical) { return vertical ? v.x : v.y; }
+float& Main(Vector2& v, bool vertical) {
+    return vertical ? v.y : v.x;
+}
+float& Cross(Vector2& v, bool vertical) {
+    return vertical ? v.x : v.y;
+}
 }  // namespace
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize(RectTransform& self) {
@@ -50,7 +54,8 @@ void HorizontalOrVerticalLayoutGroup::DriveChildren(RectTransform& self) {
     const float perChild = expandMain ? spare / static_cast<float>(kids.size()) : 0.0f;
     Vector2 align = AlignmentFractions();
     // The block's start along the row or column; expanded children fill it.
-    float pos = (vertical_ ? padding.top : padding.left) + (expandMain ? 0.0f : spare * Main(align, vertical_));
+    float pos =
+        (vertical_ ? padding.top : padding.left) + (expandMain ? 0.0f : spare * Main(align, vertical_));
     for (size_t i = 0; i < kids.size(); ++i) {
         Vector2 size = sizes[i];
         float slot = Main(size, vertical_) + perChild;
@@ -58,8 +63,9 @@ void HorizontalOrVerticalLayoutGroup::DriveChildren(RectTransform& self) {
         if (controlCross) Cross(size, vertical_) = Cross(inner, vertical_);
         Vector2 topLeft;
         Main(topLeft, vertical_) = pos + (slot - Main(size, vertical_)) * Main(align, vertical_);
-        Cross(topLeft, vertical_) = (vertical_ ? padding.left : padding.top) +
-                                    (Cross(inner, vertical_) - Cross(size, vertical_)) * Cross(align, vertical_);
+        Cross(topLeft, vertical_) =
+            (vertical_ ? padding.left : padding.top) +
+            (Cross(inner, vertical_) - Cross(size, vertical_)) * Cross(align, vertical_);
         Place(*kids[i], topLeft, size);
         pos += slot + spacing;
     }

@@ -23,7 +23,9 @@ float ReferencePpu(Image& image) {
 }
 }  // namespace
 
-const char* ImageTypeName(Image::Type t) { return kTypeNames[static_cast<int>(t)]; }
+const char* ImageTypeName(Image::Type t) {
+    return kTypeNames[static_cast<int>(t)];
+}
 
 bool ParseImageType(const std::string& name, Image::Type& out) {
     for (int i = 0; i < 4; ++i)

@@ -28,14 +28,19 @@ void LayoutGroup::ReflectGroup(Reflector& r) {
     r.Field("padding", padding);
     std::string anchor = TextAnchorName(childAlignment);
     r.Field("childAlignment", anchor);
-    if (r.IsReading() && !ParseTextAnchor(anchor, childAlignment)) Log::Warning("Unknown child alignment: " + anchor);
+    if (r.IsReading() && !ParseTextAnchor(anchor, childAlignment))
+        Log::Warning("Unknown child alignment: " + anchor);
 }
 
 Vector2 LayoutGroup::AlignmentFractions() const {
     const HorizontalAlign h = HorizontalOf(childAlignment);
     const VerticalAlign v = VerticalOf(childAlignment);
-    return {h == HorizontalAlign::Left ? 0.0f : h == HorizontalAlign::Center ? 0.5f : 1.0f,
-            v == VerticalAlign::Upper ? 0.0f : v == VerticalAlign::Middle ? 0.5f : 1.0f};
+    return {h == HorizontalAlign::Left     ? 0.0f
+            : h == HorizontalAlign::Center ? 0.5f
+                                           : 1.0f,
+            v == VerticalAlign::Upper    ? 0.0f
+            : v == VerticalAlign::Middle ? 0.5f
+                                         : 1.0f};
 }
 
 void LayoutGroup::Place(RectTransform& child, Vector2 topLeft, Vector2 size) {

@@ -194,7 +194,8 @@ void RectTransform::ApplyLayout(bool children) {
     }
     if (children)
         for (Component* c : obj.AllComponents())
-            if (auto* d = dynamic_cast<LayoutDriver*>(c); d && c->isActiveAndEnabled()) d->DriveChildren(*this);
+            if (auto* d = dynamic_cast<LayoutDriver*>(c); d && c->isActiveAndEnabled())
+                d->DriveChildren(*this);
     inLayout_ = false;
     if (children) LayoutChildren(transform());
 }
@@ -241,7 +242,9 @@ void RectTransform::GetWorldCorners(Vector2 out[4]) {
     Corners(rect(), transform().World(), out);
 }
 
-void RectTransform::GetScreenCorners(Vector2 out[4]) { Corners(rect(), LocalToScreen(), out); }
+void RectTransform::GetScreenCorners(Vector2 out[4]) {
+    Corners(rect(), LocalToScreen(), out);
+}
 
 Rect RectTransform::ScreenRect() {
     Vector2 c[4];
@@ -258,7 +261,9 @@ Rect RectTransform::ScreenRect() {
 
 // --- lifecycle --------------------------------------------------------------------------------------
 
-void RectTransform::Awake() { ApplyLayout(false); }
+void RectTransform::Awake() {
+    ApplyLayout(false);
+}
 
 void RectTransform::Reflect(Reflector& r) {
     if (!r.IsReading()) AdoptOutsideMove();

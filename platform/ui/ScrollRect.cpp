@@ -21,11 +21,21 @@ VK_REGISTER_COMPONENT(ScrollRect);
 namespace {
 const char* kMovementNames[] = {"Unrestricted", "Elastic", "Clamped"};
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Min(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
-float Max(const Rect& r, int axis) { return axis == 0 ? r.x + r.width : r.y + r.height; }
-float Size(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Min(const Rect& r, int axis) {
+    return axis == 0 ? r.x : r.y;
+}
+float Max(const Rect& r, int axis) {
+    return axis == 0 ? r.x + r.width : r.y + r.height;
+}
+float Size(const Rect& r, int axis) {
+    return axis == 0 ? r.width : r.height;
+}
 
 // How far content pulled `overStretch` past an end shows: less and less as it goes further.
 float RubberDelta(float overStretch, float viewSize) {
@@ -53,12 +63,14 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 
 bool Same(const Rect& a, const Rect& b) {
-    return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f && std::fabs(a.width - b.width) < 1e-4f &&
-           std::fabs(a.height - b.height) < 1e-4f;
+    return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f &&
+           std::fabs(a.width - b.width) < 1e-4f && std::fabs(a.height - b.height) < 1e-4f;
 }
 }  // namespace
 
-const char* MovementTypeName(ScrollRect::MovementType t) { return kMovementNames[static_cast<int>(t)]; }
+const char* MovementTypeName(ScrollRect::MovementType t) {
+    return kMovementNames[static_cast<int>(t)];
+}
 
 bool ParseMovementType(const std::string& name, ScrollRect::MovementType& out) {
     for (int i = 0; i < 3; ++i)
@@ -81,7 +93,9 @@ void ScrollRect::Awake() {
     if (!content) Log::Warning("ScrollRect on '" + gameObject().name + "' has no content");
 }
 
-void ScrollRect::Start() { UpdatePrevData(); }
+void ScrollRect::Start() {
+    UpdatePrevData();
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -130,11 +144,15 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         const float maxOffset = Max(viewBounds_, axis) - hi;
         const float minOffset = Min(viewBounds_, axis) - lo;
         if (axis == 0) {
-            if (minOffset < -0.001f) offset.x = minOffset;
-            else if (maxOffset > 0.001f) offset.x = maxOffset;
+            if (minOffset < -0.001f)
+                offset.x = minOffset;
+            else if (maxOffset > 0.001f)
+                offset.x = maxOffset;
         } else {
-            if (maxOffset > 0.001f) offset.y = maxOffset;
-            else if (minOffset < -0.001f) offset.y = minOffset;
+            if (maxOffset > 0.001f)
+                offset.y = maxOffset;
+            else if (minOffset < -0.001f)
+                offset.y = minOffset;
         }
     }
     return offset;
@@ -177,16 +195,28 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     }
 }
 
-float ScrollRect::verticalNormalizedPosition() { return NormalizedPosition(1); }
-float ScrollRect::horizontalNormalizedPosition() { return NormalizedPosition(0); }
-void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
-void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
+float ScrollRect::verticalNormalizedPosition() {
+    return NormalizedPosition(1);
+}
+float ScrollRect::horizontalNormalizedPosition() {
+    return NormalizedPosition(0);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float v) {
+    SetNormalizedPosition(v, 1);
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float v) {
+    SetNormalizedPosition(v, 0);
+}
 
 // --- dragging ---------------------------------------------------------------------------------------
 
-bool ScrollRect::BeginDragAtPointer() { return UISystem::Of(gameObject().runtime()).StartDrag(*this); }
+bool ScrollRect::BeginDragAtPointer() {
+    return UISystem::Of(gameObject().runtime()).StartDrag(*this);
+}
 
-void ScrollRect::OnInitializeDrag(const PointerEvent&) { velocity = {}; }
+void ScrollRect::OnInitializeDrag(const PointerEvent&) {
+    velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(const PointerEvent& e) {
     RectTransform* view = viewRect();
@@ -215,7 +245,9 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
     SetContentAnchoredPosition(p);
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEvent&) {
+    dragging_ = false;
+}
 
 // --- per frame --------------------------------------------------------------------------------------
 
@@ -273,12 +305,14 @@ void ScrollRect::Reflect(Reflector& r) {
     r.Field("vertical", vertical);
     std::string m = MovementTypeName(movementType);
     r.Field("movementType", m);
-    if (r.IsReading() && !ParseMovementType(m, movementType)) Log::Warning("Unknown scroll movement type: " + m);
+    if (r.IsReading() && !ParseMovementType(m, movementType))
+        Log::Warning("Unknown scroll movement type: " + m);
     r.Field("elasticity", elasticity);
     r.Field("inertia", inertia);
     r.Field("decelerationRate", decelerationRate);
     r.Field("onValueChanged", onValueChanged);
-    r.Method("SetVerticalNormalizedPosition", [this](const EventArg& a) { SetVerticalNormalizedPosition(a.AsFloat()); });
+    r.Method("SetVerticalNormalizedPosition",
+             [this](const EventArg& a) { SetVerticalNormalizedPosition(a.AsFloat()); });
     r.Method("StopMovement", [this] { StopMovement(); });
 }
 

@@ -28,11 +28,11 @@ public:
     bool horizontal = false;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;         // seconds to settle back from past an end
+    float elasticity = 0.1f;  // seconds to settle back from past an end
     bool inertia = true;
-    float decelerationRate = 0.135f; // velocity kept per second of gliding
+    float decelerationRate = 0.135f;  // velocity kept per second of gliding
     EventList onValueChanged;
-    Vector2 velocity{};              // canvas units per second
+    Vector2 velocity{};  // canvas units per second
 
     float verticalNormalizedPosition();
     float horizontalNormalizedPosition();

@@ -15,7 +15,9 @@ namespace {
 const char* kTransitionNames[] = {"None", "ColorTint", "SpriteSwap", "TintAndSprite"};
 }
 
-const char* TransitionName(Selectable::Transition t) { return kTransitionNames[static_cast<int>(t)]; }
+const char* TransitionName(Selectable::Transition t) {
+    return kTransitionNames[static_cast<int>(t)];
+}
 
 bool ParseTransition(const std::string& name, Selectable::Transition& out) {
     for (int i = 0; i < 4; ++i)
@@ -51,9 +53,13 @@ void Selectable::OnDisable() {
     shown_ = false;
 }
 
-void Selectable::Update() { ApplyState(false); }
+void Selectable::Update() {
+    ApplyState(false);
+}
 
-void Selectable::ApplyStateNow() { ApplyState(true); }
+void Selectable::ApplyStateNow() {
+    ApplyState(true);
+}
 
 void Selectable::ApplyState(bool instant) {
     const State s = currentState();
@@ -64,7 +70,7 @@ void Selectable::ApplyState(bool instant) {
         const bool tint = transition == Transition::ColorTint || transition == Transition::TintAndSprite;
         const bool swap = transition == Transition::SpriteSwap || transition == Transition::TintAndSprite;
         fadeFrom_ = g ? g->stateTint() : Color::White();
-        fadeTo_ = !tint ? Color::White()
+        fadeTo_ = !tint                  ? Color::White()
                   : s == State::Pressed  ? pressedColor
                   : s == State::Disabled ? disabledColor
                                          : normalColor;
@@ -72,7 +78,9 @@ void Selectable::ApplyState(bool instant) {
         scaleTo_ = s == State::Pressed ? pressedScale : 1.0f;
         fadeTime_ = 0.0f;
         if (auto* img = dynamic_cast<Image*>(g); img && swap)
-            img->SetOverrideSprite(s == State::Pressed ? pressedSprite : s == State::Disabled ? disabledSprite : "");
+            img->SetOverrideSprite(s == State::Pressed    ? pressedSprite
+                                   : s == State::Disabled ? disabledSprite
+                                                          : "");
         shownState_ = s;
         shown_ = true;
     } else {
@@ -89,11 +97,17 @@ void Selectable::OnPointerDown(const PointerEvent&) {
     pointerInside_ = true;
 }
 
-void Selectable::OnPointerUp(const PointerEvent&) { pointerDown_ = false; }
+void Selectable::OnPointerUp(const PointerEvent&) {
+    pointerDown_ = false;
+}
 
-void Selectable::OnPointerEnter(const PointerEvent&) { pointerInside_ = true; }
+void Selectable::OnPointerEnter(const PointerEvent&) {
+    pointerInside_ = true;
+}
 
-void Selectable::OnPointerExit(const PointerEvent&) { pointerInside_ = false; }
+void Selectable::OnPointerExit(const PointerEvent&) {
+    pointerInside_ = false;
+}
 
 void Selectable::ReflectSelectable(Reflector& r) {
     r.Field("interactable", interactable);

@@ -33,14 +33,16 @@ float Text::ResolvedFontSize() {
     if (!style.bestFit) return style.fontSize;
     const float ps = PixelScale();
     const Rect r = rectTransform()->rect();
-    const TextBlock& b = Renderer::Of(gameObject().runtime()).text().Get(text, DrawStyle(), r.width, r.height, ps, false);
+    const TextBlock& b =
+        Renderer::Of(gameObject().runtime()).text().Get(text, DrawStyle(), r.width, r.height, ps, false);
     return static_cast<float>(b.fontPixels) / ps;
 }
 
 Vector2 Text::RenderedSize() {
     const float ps = PixelScale();
     const Rect r = rectTransform()->rect();
-    const TextBlock& b = Renderer::Of(gameObject().runtime()).text().Get(text, DrawStyle(), r.width, r.height, ps, false);
+    const TextBlock& b =
+        Renderer::Of(gameObject().runtime()).text().Get(text, DrawStyle(), r.width, r.height, ps, false);
     return {static_cast<float>(b.blockWidth) / ps, static_cast<float>(b.blockHeight) / ps};
 }
 
@@ -65,7 +67,8 @@ void Text::Reflect(Reflector& r) {
     r.Field("fontSize", style.fontSize);
     std::string anchor = TextAnchorName(style.alignment);
     r.Field("alignment", anchor);
-    if (r.IsReading() && !ParseTextAnchor(anchor, style.alignment)) Log::Warning("Unknown text alignment: " + anchor);
+    if (r.IsReading() && !ParseTextAnchor(anchor, style.alignment))
+        Log::Warning("Unknown text alignment: " + anchor);
     r.Field("wrap", style.wrap);
     r.Field("bestFit", style.bestFit);
     r.Field("minSize", style.minSize);

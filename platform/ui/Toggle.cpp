@@ -19,7 +19,9 @@ void Toggle::ShowGraphic() {
     if (Graphic* g = graphic.get()) g->SetEnabled(isOn);
 }
 
-void Toggle::Start() { ShowGraphic(); }
+void Toggle::Start() {
+    ShowGraphic();
+}
 
 void Toggle::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) SetIsOn(!isOn);

@@ -14,7 +14,9 @@
 
 namespace vk {
 
-UISystem& UISystem::Of(Runtime& runtime) { return runtime.GetOrAdd<UISystem>(runtime); }
+UISystem& UISystem::Of(Runtime& runtime) {
+    return runtime.GetOrAdd<UISystem>(runtime);
+}
 
 // --- handlers ---------------------------------------------------------------------------------------
 
@@ -23,7 +25,8 @@ Component* FindHandler(GameObject& object, bool drag) {
     for (Transform* t = &object.transform(); t; t = t->parent())
         for (Component* c : t->gameObject().AllComponents()) {
             if (!c->enabled()) continue;
-            if (auto* h = dynamic_cast<PointerHandler*>(c); h && (drag ? h->HandlesDrag() : h->HandlesPress()))
+            if (auto* h = dynamic_cast<PointerHandler*>(c);
+                h && (drag ? h->HandlesDrag() : h->HandlesPress()))
                 return c;
         }
     return nullptr;
@@ -68,8 +71,8 @@ bool AncestorCanvasesEnabled(Canvas& canvas) {
 // Walks a canvas's elements in drawing order. `enter` runs per visible object with its matrix and
 // groups and returns false to skip the subtree; `leave` runs after the children of entered objects.
 template <class Enter, class Leave>
-void Walk(GameObject& o, const Affine2& parentM, GroupState groups, bool top, const Affine2& topM, Enter& enter,
-          Leave& leave) {
+void Walk(GameObject& o, const Affine2& parentM, GroupState groups, bool top, const Affine2& topM,
+          Enter& enter, Leave& leave) {
     if (!o.activeInHierarchy()) return;
     auto* rt = o.GetComponent<RectTransform>();
     if (!top)
@@ -77,7 +80,8 @@ void Walk(GameObject& o, const Affine2& parentM, GroupState groups, bool top, co
     const Affine2 m = top ? topM : ElementMatrix(parentM, o.transform(), rt);
     const GroupState g = ApplyGroups(o, groups);
     if (!enter(o, rt, m, g)) return;
-    for (Transform* child : o.transform().children()) Walk(child->gameObject(), m, g, false, topM, enter, leave);
+    for (Transform* child : o.transform().children())
+        Walk(child->gameObject(), m, g, false, topM, enter, leave);
     leave(o, rt, m);
 }
 
@@ -87,11 +91,19 @@ GroupState InheritedGroups(Canvas& canvas) {
 }
 }  // namespace
 
-Component* FindPressHandler(GameObject& object) { return FindHandler(object, false); }
-Component* FindDragHandler(GameObject& object) { return FindHandler(object, true); }
+Component* FindPressHandler(GameObject& object) {
+    return FindHandler(object, false);
+}
+Component* FindDragHandler(GameObject& object) {
+    return FindHandler(object, true);
+}
 
-Component* UISystem::pressedComponent() const { return press_.active ? press_.press.get() : nullptr; }
-Component* UISystem::dragComponent() const { return press_.active ? press_.drag.get() : nullptr; }
+Component* UISystem::pressedComponent() const {
+    return press_.active ? press_.press.get() : nullptr;
+}
+Component* UISystem::dragComponent() const {
+    return press_.active ? press_.drag.get() : nullptr;
+}
 
 // --- canvases -------------------------------------------------------------------------------------
 
@@ -137,7 +149,8 @@ void UISystem::LayoutAll() {
     // A copy: layout drivers may enable or disable canvases.
     const std::vector<Canvas*> list = canvases_;
     for (Canvas* c : list)
-        if (c->isActiveAndEnabled() && !c->isDestroyed() && c->isRootCanvas()) c->rectTransform()->ApplyLayout(true);
+        if (c->isActiveAndEnabled() && !c->isDestroyed() && c->isRootCanvas())
+            c->rectTransform()->ApplyLayout(true);
 }
 
 // --- drawing ----------------------------------------------------------------------------------------
@@ -237,7 +250,8 @@ void UISystem::RoutePointer() {
 
     if (p != press_.lastPosition) {
         const PointerEvent e{p, press_.pressPosition, p - press_.lastPosition};
-        if (!press_.dragging && Live(press_.drag) && Vector2::Distance(p, press_.pressPosition) >= dragThreshold) {
+        if (!press_.dragging && Live(press_.drag) &&
+            Vector2::Distance(p, press_.pressPosition) >= dragThreshold) {
             press_.dragging = true;
             const PointerEvent begin{p, press_.pressPosition, p - press_.pressPosition};
             Live(press_.drag)->OnBeginDrag(begin);

@@ -39,7 +39,8 @@ TEST_F(CanvasScaling, FactorBlendsWidthAndHeightRatiosLogarithmically) {
     for (const ScalerCase& c : cases) {
         SCOPED_TRACE(c.name);
         scaler->matchWidthOrHeight = c.match;
-        EXPECT_NEAR(scaler->ComputeScaleFactor(static_cast<float>(c.w), static_cast<float>(c.h)), c.expected, 1e-4f);
+        EXPECT_NEAR(scaler->ComputeScaleFactor(static_cast<float>(c.w), static_cast<float>(c.h)), c.expected,
+                    1e-4f);
         Screen::SetSize(c.w, c.h);
         EXPECT_NEAR(canvas->scaleFactor(), c.expected, 1e-4f);
         // The canvas always covers the screen exactly.
@@ -66,7 +67,8 @@ TEST_F(CanvasScaling, NestedCanvasesTakeTheRootsFactor) {
     AddScaler(root);
     RectTransform* panel = MakeRect("Panel", root, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
     auto* inner = panel->gameObject().AddComponent<Canvas>();
-    RectTransform* block = MakeRect("Block", &panel->gameObject(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200});
+    RectTransform* block =
+        MakeRect("Block", &panel->gameObject(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200});
     Frame();
     EXPECT_FALSE(inner->isRootCanvas());
     EXPECT_FLOAT_EQ(inner->scaleFactor(), 0.5f);

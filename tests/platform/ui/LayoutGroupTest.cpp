@@ -14,7 +14,9 @@ namespace {
 struct LayoutGroups : UIFixture {
     GameObject* canvas = nullptr;
     void SetUp() override { canvas = MakeCanvas("Canvas"); }
-    RectTransform* Group(Vector2 size) { return MakeRect("Group", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, size); }
+    RectTransform* Group(Vector2 size) {
+        return MakeRect("Group", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, size);
+    }
     RectTransform* Child(RectTransform* group, Vector2 size, Vector2 pivot = {.5f, .5f}) {
         return MakeRect("Child", &group->gameObject(), {.5f, .5f}, {.5f, .5f}, pivot, {0, 0}, size);
     }
@@ -55,7 +57,8 @@ TEST_F(LayoutGroups, AlignmentExpansionAndSizeControl) {
 
     h->childForceExpandWidth = true;
     Frame();
-    EXPECT_TRUE(RectNear(a->ScreenRect(), {50, 0, 100, 20})) << "each slot is 200 wide, the child centred in it";
+    EXPECT_TRUE(RectNear(a->ScreenRect(), {50, 0, 100, 20}))
+        << "each slot is 200 wide, the child centred in it";
     h->childControlWidth = true;
     h->childControlHeight = true;
     Frame();
@@ -70,7 +73,8 @@ TEST_F(LayoutGroups, AColumnWithASizeFitterGrowsWithItsRows) {
     v->padding.top = 10;
     v->padding.bottom = 10;
     v->childControlWidth = true;
-    list->gameObject().AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    list->gameObject().AddComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
     for (int i = 0; i < 3; ++i) Child(list, {100, 200});
     Frame();
     EXPECT_NEAR(list->size().y, 10 + 3 * 200 + 2 * 20 + 10, 0.01f);

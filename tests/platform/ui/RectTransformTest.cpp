@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/data/Templates.h"
 #include "tests/platform/ui/UITestSupport.h"
 
 using namespace vk;
@@ -18,19 +19,79 @@ struct RectLayout : UIFixture {};
 
 TEST_F(RectLayout, AnchorsPivotAndSizeOnSeveralScreens) {
     const LayoutCase cases[] = {
-        {"centred block", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}, 540, 960, {220, 430, 100, 100}},
-        {"centred block, tall phone", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}, 1080, 2340,
+        {"centred block",
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 0},
+         {100, 100},
+         540,
+         960,
+         {220, 430, 100, 100}},
+        {"centred block, tall phone",
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 0},
+         {100, 100},
+         1080,
+         2340,
          {490, 1120, 100, 100}},
-        {"top-right corner button", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, 540, 960, {430, 890, 100, 50}},
-        {"top-right corner button, tall phone", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, 1080, 2340,
+        {"top-right corner button",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -20},
+         {100, 50},
+         540,
+         960,
+         {430, 890, 100, 50}},
+        {"top-right corner button, tall phone",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -20},
+         {100, 50},
+         1080,
+         2340,
          {970, 2270, 100, 50}},
-        {"pivot at the bottom-left", {.5f, .5f}, {.5f, .5f}, {0, 0}, {10, 10}, {40, 20}, 540, 960,
+        {"pivot at the bottom-left",
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 0},
+         {10, 10},
+         {40, 20},
+         540,
+         960,
          {280, 490, 40, 20}},
-        {"full screen with a margin", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -60}, 540, 960, {20, 30, 500, 900}},
-        {"full screen with a margin, tablet", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -60}, 1536, 2048,
+        {"full screen with a margin",
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {0, 0},
+         {-40, -60},
+         540,
+         960,
+         {20, 30, 500, 900}},
+        {"full screen with a margin, tablet",
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {0, 0},
+         {-40, -60},
+         1536,
+         2048,
          {20, 30, 1496, 1988}},
         {"bottom bar", {0, 0}, {1, 0}, {.5f, 0}, {0, 30}, {0, 200}, 720, 1280, {0, 30, 720, 200}},
-        {"right half, off-centre pivot", {.5f, 0}, {1, 1}, {1, 1}, {-5, 0}, {0, 0}, 540, 960, {265, 0, 270, 960}},
+        {"right half, off-centre pivot",
+         {.5f, 0},
+         {1, 1},
+         {1, 1},
+         {-5, 0},
+         {0, 0},
+         540,
+         960,
+         {265, 0, 270, 960}},
     };
     GameObject* canvas = MakeCanvas("Canvas");
     RectTransform* rt = MakeRect("Element", canvas, {.5f, .5f}, {.5f, .5f}, {0, 0}, {1, 1});
@@ -54,7 +115,8 @@ TEST_F(RectLayout, AnchorsPivotAndSizeOnSeveralScreens) {
 TEST_F(RectLayout, ChildrenFollowAScreenResizeWithoutBeingTouched) {
     GameObject* canvas = MakeCanvas("Canvas");
     RectTransform* panel = MakeRect("Panel", canvas, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-100, -100});
-    RectTransform* label = MakeRect("Label", &panel->gameObject(), {0, 1}, {0, 1}, {0, 1}, {10, -10}, {80, 30});
+    RectTransform* label =
+        MakeRect("Label", &panel->gameObject(), {0, 1}, {0, 1}, {0, 1}, {10, -10}, {80, 30});
     Frame();
     EXPECT_TRUE(RectNear(label->ScreenRect(), {60, 960 - 50 - 10 - 30, 80, 30}));
     const Vector2 before = label->transform().position();
@@ -130,6 +192,24 @@ TEST_F(RectLayout, TemplateFieldsAndReparentingKeepAnchoredValues) {
     Frame();
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{0, 0}));
     EXPECT_TRUE(RectNear(rt->ScreenRect(), {250, 250, 50, 50}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RectLayout, CopiesKeepTheLayoutIncludingOutsideMoves) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    RectTransform* rt = MakeRect("Badge", canvas, {0, 1}, {0, 1}, {0, 1}, {20, -20}, {64, 32});
+    Frame();
+    rt->transform().Translate({6, 0});
+    GameObject* copy = Templates::Instantiate(&rt->gameObject(), &canvas->transform());
+    ASSERT_TRUE(copy);
+    auto* crt = copy->GetComponent<RectTransform>();
+    Frame();
+    EXPECT_EQ(crt->anchoredPosition(), (Vector2{26, -20}));
+    EXPECT_EQ(crt->sizeDelta(), (Vector2{64, 32}));
+    EXPECT_TRUE(RectNear(crt->ScreenRect(), rt->ScreenRect()));
 }
 
 }  // namespace

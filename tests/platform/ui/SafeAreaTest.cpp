@@ -40,7 +40,8 @@ TEST_F(SafeAreaFit, TheElementCoversExactlyTheSafeArea) {
         EXPECT_TRUE(RectNear(safe->ScreenRect(), expected, 0.05f));
         const float f = canvas->GetComponent<Canvas>()->scaleFactor();
         EXPECT_TRUE(RectNear(bar->ScreenRect(),
-                             {expected.x, expected.y + expected.height - 100 * f, expected.width, 100 * f}, 0.05f));
+                             {expected.x, expected.y + expected.height - 100 * f, expected.width, 100 * f},
+                             0.05f));
     }
 }
 

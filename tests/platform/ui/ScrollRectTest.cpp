@@ -32,7 +32,8 @@ struct ScrollView : UIFixture {
     void Drag(Vector2 from, Vector2 by, int steps = 4, bool release = true) {
         Down(from);
         Move(from + Vector2{0, by.y > 0 ? 10.0f : -10.0f});
-        for (int i = 1; i <= steps; ++i) Move(from + Vector2{0, by.y > 0 ? 10.0f : -10.0f} + by * (float(i) / steps));
+        for (int i = 1; i <= steps; ++i)
+            Move(from + Vector2{0, by.y > 0 ? 10.0f : -10.0f} + by * (float(i) / steps));
         if (release) Up(from + Vector2{0, by.y > 0 ? 10.0f : -10.0f} + by);
     }
     void Settle(int frames = 240) {
@@ -110,7 +111,8 @@ TEST_F(ScrollView, InertiaGlidesOnAndStops) {
 }
 
 TEST_F(ScrollView, ButtonsInTheListClickOnATapButNotOnADrag) {
-    RectTransform* item = MakeRect("Item", &content->gameObject(), {.5f, 1}, {.5f, 1}, {.5f, 1}, {0, -200}, {300, 100});
+    RectTransform* item =
+        MakeRect("Item", &content->gameObject(), {.5f, 1}, {.5f, 1}, {.5f, 1}, {0, -200}, {300, 100});
     item->gameObject().AddComponent<Image>();
     auto* button = item->gameObject().AddComponent<Button>();
     int clicks = 0;

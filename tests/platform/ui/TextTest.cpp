@@ -25,7 +25,8 @@ struct UiText : UIFixture {
 };
 
 TEST_F(UiText, BestFitShrinksLongTextUntilItFits) {
-    Text* t = MakeText("The quick brown fox jumps over the lazy dog, twice over and then once more", {300, 120});
+    Text* t =
+        MakeText("The quick brown fox jumps over the lazy dog, twice over and then once more", {300, 120});
     if (!FontsReady()) GTEST_SKIP() << "fonts are not installed";
     const float size = t->ResolvedFontSize();
     EXPECT_LT(size, 60.0f);

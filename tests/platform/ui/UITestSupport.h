@@ -77,9 +77,9 @@ inline ::testing::AssertionResult RectNear(const Rect& a, const Rect& b, float e
     if (std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps && std::fabs(a.width - b.width) <= eps &&
         std::fabs(a.height - b.height) <= eps)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "{" << a.x << ", " << a.y << ", " << a.width << ", " << a.height
-                                         << "} vs {" << b.x << ", " << b.y << ", " << b.width << ", " << b.height
-                                         << "}";
+    return ::testing::AssertionFailure()
+           << "{" << a.x << ", " << a.y << ", " << a.width << ", " << a.height << "} vs {" << b.x << ", "
+           << b.y << ", " << b.width << ", " << b.height << "}";
 }
 
 }  // namespace vk::test
