@@ -38,10 +38,35 @@ struct ListenerKey {
     }
 };
 
+// A listener as a value, for the operator forms: `channel + Listen(this, &C::M)`.
+template <class... Args>
+struct Listener {
+    ListenerKey key;
+    std::function<void(Args...)> fn;
+};
+
+template <class C, class... Args>
+Listener<Args...> Listen(C* target, void (C::*method)(Args...)) {
+    Listener<Args...> l;
+    l.key = ListenerKey::Of(target, method);
+    if (target) l.fn = [target, method](Args... a) { (target->*method)(a...); };
+    return l;
+}
+
 template <class... Args>
 class Subject {
 public:
     using Callback = std::function<void(Args...)>;
+
+    // Register / unregister, yielding the same channel.
+    Subject& operator+(Listener<Args...> l) {
+        Add(std::move(l.key), std::move(l.fn));
+        return *this;
+    }
+    Subject& operator-(const Listener<Args...>& l) {
+        Remove(l.key);
+        return *this;
+    }
 
     template <class C>
     void Register(C* target, void (C::*method)(Args...)) {

@@ -118,3 +118,16 @@ TEST(Singleton, FindsAnExistingObjectAndReportsDuplicates) {
                              "singleton! Reopening the scene might fix it."));
     SingletonRegistry::ResetAll();
 }
+
+TEST(Subject, OperatorFormsRegisterOnceAndUnregisterTheSameListener) {
+    std::vector<std::string> calls;
+    Observable::Subject<int> s;
+    Listener a{&calls, "A"};
+    Observable::Subject<int>& same = s + Observable::Listen(&a, &Listener::OnValue);
+    EXPECT_EQ(&same, &s);
+    s + Observable::Listen(&a, &Listener::OnValue);  // already there
+    s.Rise(7);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A7"}));
+    (s - Observable::Listen(&a, &Listener::OnValue)).Rise(8);
+    EXPECT_EQ(calls.size(), 1u);
+}
