@@ -15,6 +15,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/data/IniTable.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/FontSet.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -121,6 +123,30 @@ struct LanguageTablesTest : ::testing::Test {
     }
 };
 
+// The code points of a UTF-8 text; a malformed byte comes out as U+FFFD.
+std::vector<char32_t> CodePoints(const std::string& text) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((next & 0xC0) != 0x80) ok = false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        out.push_back(ok ? cp : char32_t(0xFFFD));
+        i += static_cast<size_t>(ok ? extra + 1 : 1);
+    }
+    return out;
+}
+
 // What a translation must carry over from English: the placeholders and the markers.
 std::string Shape(const std::string& text) {
     static const std::regex marks(R"(\{\d+\}|#|\^|<br>)");
@@ -195,4 +221,24 @@ TEST(LanguageTablesScanTest, TemplateSectionsAreFoundWhereverTheySit) {
     std::set<std::string> names;
     for (const auto& [name, where] : found) names.insert(name);
     EXPECT_EQ(names, (std::set<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST_F(LanguageTablesTest, EveryStringIsDrawnByTheGamesFonts) {
+    Runtime runtime;
+    FontSet& fonts = Renderer::Of(runtime).text().fonts();
+    if (!fonts.ok()) GTEST_SKIP() << fonts.error();
+    LanguageController* lc = LanguageController::instance();
+    for (SystemLanguage language : GameLanguage::availableLanguages()) {
+        SCOPED_TRACE(SystemLanguageName(language));
+        lc->ForceLanguage(language);
+        for (const std::string& id : lc->languageFile()->SectionNames()) {
+            std::string text = lc->GetStringWithNewLinesAndSpaces(id);
+            for (char32_t cp : CodePoints(text)) {
+                if (cp == U'\n') continue;
+                EXPECT_NE(cp, char32_t(0xFFFD)) << id << ": not UTF-8";
+                EXPECT_TRUE(fonts.HasGlyph(cp)) << id << ": no glyph for U+" << std::hex << std::uppercase
+                                                << static_cast<unsigned>(cp) << " in \"" << text << "\"";
+            }
+        }
+    }
 }
