@@ -4,6 +4,8 @@
 // children that have no nearer Rigidbody2D of their own become part of this body.
 //
 // Units: world units, seconds, degrees (angles and angular velocity), mass in kilograms.
+// Box2D caps a body's travel at 2 units per step (100 units/s at the default fixed step of 0.02 s)
+// and its turn at 90 degrees per step; faster velocities are slowed to that.
 // By default the mass is set directly (1) and colliders' densities only place the centre of mass
 // and shape the rotational inertia; SetUseAutoMass(true) takes the mass from density x area.
 //
