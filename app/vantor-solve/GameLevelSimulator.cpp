@@ -1,0 +1,265 @@
+#include "app/vantor-solve/GameLevelSimulator.h"
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "app/vantor-solve/ShotScript.h"
+#include "core/GameActions.h"
+#include "core/GameController.h"
+#include "core/Singleton.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyTriggerCollider.h"
+#include "hud/LevelInfoPanel.h"
+#include "hud/UI_LosePanel.h"
+#include "levels/GameProgress.h"
+#include "levels/GameModeProgress.h"
+#include "levels/GameplayeHelper.h"
+#include "levels/HeadlessLevelRun.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Application.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/data/SceneLoading.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/tween/Tweener.h"
+#include "platform/ui/UISystem.h"
+#include "player/BulletBehaviour.h"
+#include "player/CharacterController.h"
+#include "player/InputController.h"
+#include "profile/UserPreferences.h"
+
+namespace vk::solve {
+
+namespace fs = std::filesystem;
+
+void PrepareSolverProcess(const std::vector<std::string>& roots, int windowWidth, int windowHeight) {
+    Resources::SetRoots(roots);
+    Screen::SetSize(windowWidth, windowHeight);
+    Application::SetHeadless(true);
+    Application::SetVSyncCount(0);
+    // Saves go nowhere: the data folder sits below a plain file, so nothing can be written into
+    // it. Every playthrough starts from a first-run profile, and worker threads never race over
+    // one save file (nor wait for it to reach the disk).
+    const fs::path blocker = fs::temp_directory_path() / ("vantor-solve-" + std::to_string(::getpid()));
+    { std::FILE* f = std::fopen(blocker.c_str(), "w"); if (f) std::fclose(f); }
+    DataFolder::SetPath((blocker / "saves").string());
+}
+
+namespace {
+
+// Drawing without the picture: animators and particles still advance (Frame), but no frame is
+// built. Nothing in the game reads what a frame drew.
+class UndrawnRenderer : public Renderer {
+public:
+    using Renderer::Renderer;
+    void Present() override {}
+};
+
+// The UI is still laid out and routes the pointer at the start of each frame (a press on a HUD
+// button never reaches the level); only the second layout for drawing is left out.
+class UndrawnUISystem : public UISystem {
+public:
+    using UISystem::UISystem;
+    void Present() override {}
+};
+
+// A runtime with the game host's engine services, on the level of the config.
+struct Playthrough {
+    explicit Playthrough(const GameSimConfig& c) : config(c) {
+        // A fresh runtime sees the program as it is at start-up.
+        SingletonRegistry::ResetAll();
+        LevelInfoPanel::lastLevelID = -1;
+        BulletBehaviour::BULLETS_EXISTS = 0;
+        BulletBehaviour::DESTROY_BULLETS = false;
+        EnemyController::ENEMIES_ALIVE = 0;
+
+        runtime = std::make_unique<Runtime>();
+        SceneLoading::Install(*runtime);
+        PhysicsWorld::Of(*runtime);
+        runtime->GetOrAdd<Tweener>();
+        runtime->Add(std::make_unique<AudioSystem>(AudioSystem::Backend::Null));
+        runtime->Add(std::unique_ptr<Renderer>(
+            new UndrawnRenderer(std::make_unique<NullRenderBackend>(c.windowWidth, c.windowHeight))));
+        runtime->Add(std::unique_ptr<UISystem>(new UndrawnUISystem(*runtime)));
+        // As a headless level run chooses its level (its result line is not needed here: the
+        // outcome is read from the game the moment it is decided).
+        if (!GameplayeHelper::InitializeGameData(c.mode, c.level)) return;
+        runtime->LoadScene(HeadlessLevelRun::kGameRoomScene);
+        runtime->FlushSceneLoad();
+        controller = runtime->FindObjectOfType<GameController>();
+        ok = controller != nullptr;
+    }
+    ~Playthrough() {
+        GameActions::OnPlayerShoot.Unregister(this, "solver");
+        runtime.reset();
+        // Nothing of this playthrough may reach the next one on this thread.
+        SingletonRegistry::ResetAll();
+    }
+
+    // One frame at the fixed step, fed like the game host feeds its script.
+    void Frame(InputScript* script) {
+        const double dt = runtime->time().fixedDeltaTime;
+        if (script) script->Feed(runtime->time().realtime + dt, runtime->input());
+        const double before = runtime->time().fixedTime;
+        runtime->Tick(static_cast<float>(dt));
+        steps += std::lround((runtime->time().fixedTime - before) / dt);
+    }
+    double Now() const { return runtime->time().realtime; }
+
+    const GameSimConfig& config;
+    std::unique_ptr<Runtime> runtime;
+    GameController* controller = nullptr;
+    long long steps = 0;
+    bool ok = false;
+};
+
+double Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+std::optional<LevelFacts> GameLevelSimulator::Probe(std::string& error) {
+    Playthrough play(config_);
+    if (!play.ok) {
+        error = "the game room did not open on level " + std::to_string(config_.level);
+        return std::nullopt;
+    }
+    Runtime& rt = *play.runtime;
+    auto* input = rt.FindObjectOfType<InputController>();
+    auto* character = rt.FindObjectOfType<CharacterController>();
+    if (!input || !character) {
+        error = "level " + std::to_string(config_.level) + " has no bullet character to aim with";
+        return std::nullopt;
+    }
+    // Input is switched off at the start and on again once the information panel is gone.
+    bool ready = false;
+    for (int frame = 0; frame < 1000 && !ready; ++frame) {
+        play.Frame(nullptr);
+        ready = input->inputEnable && !rt.FindObjectOfType<LevelInfoPanel>(true) && !play.controller->specialPanelVisible;
+    }
+    if (!ready) {
+        error = "level " + std::to_string(config_.level) + " never accepted input";
+        return std::nullopt;
+    }
+    LevelFacts facts;
+    facts.level = config_.level;
+    facts.goldShots = play.controller->initialGoldBullets;
+    facts.allShots = play.controller->initialBullets;
+    facts.enemies = EnemyController::ENEMIES_ALIVE;
+    GameObject* arm = character->armTransform ? character->armTransform.get() : &character->gameObject();
+    facts.aimOrigin = arm->transform().position();
+    facts.firstShotTime = AlignShotTime(play.Now() + config_.firstShotMargin, rt.time().fixedDeltaTime);
+    facts.steps = play.steps;
+    return facts;
+}
+
+SimResult GameLevelSimulator::Run(const std::vector<Shot>& shots) {
+    SimResult result;
+    Playthrough play(config_);
+    if (!play.ok) {
+        result.outcome = Outcome::Rejected;
+        return result;
+    }
+    Runtime& rt = *play.runtime;
+    std::string error;
+    auto script = InputScript::Parse(ShotScriptText(shots), "solver", error);
+    if (!script) {
+        result.outcome = Outcome::Rejected;
+        return result;
+    }
+
+    std::vector<Ref<GameObject>> lastShotBullets;
+    int fired = 0;
+    GameActions::OnPlayerShoot.Register(&play, "solver", [&](GameObject* bullet) {
+        ++fired;
+        if (fired == static_cast<int>(shots.size())) lastShotBullets.clear();
+        if (bullet && fired == static_cast<int>(shots.size())) lastShotBullets.push_back(bullet->ref());
+    });
+
+    struct Target {
+        Ref<EnemyController> enemy;
+        Ref<GameObject> hitArea;
+    };
+    std::vector<Target> targets;
+    for (EnemyController* e : rt.FindObjectsOfType<EnemyController>(true)) {
+        Target t{Ref<EnemyController>::From(e), e->gameObject().ref()};
+        if (e->triggerCollider) t.hitArea = e->triggerCollider->gameObject().ref();
+        targets.push_back(t);
+    }
+
+    const double frame = rt.time().fixedDeltaTime;
+    const double lastShotTime = shots.empty() ? 0.0 : shots.back().time;
+    double settledSince = -1.0;
+    while (true) {
+        play.Frame(&*script);
+        const double now = play.Now();
+
+        for (const auto& b : lastShotBullets) {
+            GameObject* bullet = b.get();
+            if (!bullet || bullet->isDestroyed()) continue;
+            const Vector2 p = bullet->transform().position();
+            for (const auto& t : targets) {
+                EnemyController* e = t.enemy.get();
+                if (!e || e->isDead) continue;
+                GameObject* area = t.hitArea ? t.hitArea.get() : &e->gameObject();
+                result.closest = std::min(result.closest, Distance(p, area->transform().position()));
+            }
+        }
+
+        if (play.controller->specialPanelVisible) {
+            // The end of play was decided this frame. A win has already been paid and recorded;
+            // a loss has shown its panel, or waits out a hostage's death.
+            UserPreferences* prefs = UserPreferences::IsQuitting() ? nullptr : UserPreferences::instance();
+            if (prefs && prefs->playerData.levelsCompleted > 0) {
+                result.outcome = Outcome::Win;
+                if (GameProgress* progress = GameProgress::instance())
+                    if (GameModeProgress* mp = progress->GetProgress(config_.mode))
+                        result.stars = mp->GetLevelStatus(config_.level).levelScore;
+            } else if (auto* lose = rt.FindObjectOfType<UI_LosePanel>(true)) {
+                result.outcome = lose->loseType == 1 ? Outcome::LoseHostage : Outcome::LoseNoAmmo;
+            } else {
+                result.outcome = Outcome::LoseHostage;
+            }
+            break;
+        }
+
+        if (fired < static_cast<int>(shots.size())) {
+            // A press whose release has long passed without a shot: the level refused it.
+            const double due = shots[static_cast<size_t>(fired)].time + kReleaseDelay + 5 * frame;
+            if (now > due) {
+                result.outcome = Outcome::Rejected;
+                break;
+            }
+            continue;
+        }
+        if (GameController::ShotsInFlight() == 0) {
+            if (settledSince < 0) settledSince = now;
+            if (now - settledSince >= config_.settleSeconds - 1e-9) {
+                result.outcome = Outcome::Pending;
+                result.nextShotTime = AlignShotTime(now + config_.nextShotDelay, frame);
+                break;
+            }
+        } else {
+            settledSince = -1.0;
+        }
+        if (now > lastShotTime + config_.shotTimeLimit) {
+            result.outcome = Outcome::Timeout;
+            break;
+        }
+    }
+    result.shotsFired = fired;
+    result.enemiesAlive = EnemyController::ENEMIES_ALIVE;
+    result.steps = play.steps;
+    return result;
+}
+
+}  // namespace vk::solve

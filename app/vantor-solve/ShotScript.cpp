@@ -1,0 +1,33 @@
+#include "app/vantor-solve/ShotScript.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace vk::solve {
+
+namespace {
+std::string Format(const char* fmt, double a, double b, double c) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, fmt, a, b, c);
+    return buf;
+}
+}  // namespace
+
+std::string ShotScriptText(const std::vector<Shot>& shots, const std::vector<std::string>& header) {
+    std::string text;
+    for (const auto& line : header) text += "# " + line + "\n";
+    for (const Shot& s : shots) {
+        text += Format("%.3f down-world %.5f %.5f\n", s.time, s.aim.x, s.aim.y);
+        text += Format("%.3f up-world %.5f %.5f\n", s.time + kReleaseDelay, s.aim.x, s.aim.y);
+    }
+    return text;
+}
+
+double AlignShotTime(double t, double frameSeconds) {
+    const double offset = 0.25 * frameSeconds;
+    double k = std::ceil((t - offset) / frameSeconds - 1e-9);
+    if (k < 0) k = 0;
+    return k * frameSeconds + offset;
+}
+
+}  // namespace vk::solve

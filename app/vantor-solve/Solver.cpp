@@ -1,0 +1,205 @@
+#include "app/vantor-solve/Solver.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <nlohmann/json.hpp>
+
+#include "app/vantor-solve/ShotScript.h"
+#include "levels/GameModeData.h"
+#include "levels/GameModeDataManager.h"
+
+namespace vk::solve {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+GameModeData Catalogue(GameMode mode) {
+    if (mode == GameMode::Rocket)
+        return GameModeData(mode, GameModeDataManager::kRocketLevelsDataFile, GameModeDataManager::kRocketWorldsDataFile);
+    return GameModeData(mode, GameModeDataManager::kLevelsDataFile, GameModeDataManager::kWorldsDataFile);
+}
+
+std::string Fixed(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+std::string Verdict(const LevelSolution& s, bool requireThreeStars) {
+    if (!s.error.empty()) return "ERROR";
+    if (!s.solved) return s.budgetExhausted ? "UNSOLVED (budget)" : "UNSOLVED";
+    if (requireThreeStars && !s.threeStars) return "NO 3 STARS";
+    return "solved";
+}
+
+double AngleDegrees(const Shot& s, double fineStep) { return s.angleIndex * fineStep; }
+
+}  // namespace
+
+std::vector<int> CatalogueLevels(GameMode mode) {
+    std::vector<int> out;
+    for (const LevelData& l : Catalogue(mode).levelsData) out.push_back(l.absoluteLevelId);
+    return out;
+}
+
+int CatalogueGoldShots(GameMode mode, int level) {
+    const GameModeData data = Catalogue(mode);
+    const LevelData* l = data.GetLevel(level);
+    return l ? l->goldBulletCount : -1;
+}
+
+SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int threads, const SearchOptions& search,
+                         const LevelSimulatorFactory& makeSimulator, const SolverProgress& progress) {
+    const auto start = std::chrono::steady_clock::now();
+    SolverReport report;
+    report.mode = mode;
+    report.threads = std::max(1, threads);
+    for (int level : levels) {
+        const auto levelStart = std::chrono::steady_clock::now();
+        std::string error;
+        std::optional<LevelFacts> facts;
+        {
+            auto probe = makeSimulator(level);
+            facts = probe->Probe(error);
+        }
+        LevelSolution solution;
+        if (!facts) {
+            solution.level = level;
+            solution.error = error.empty() ? "the level could not be played" : error;
+        } else {
+            WorkerPool pool(report.threads, [&] { return makeSimulator(level); });
+            SearchProgress stageProgress;
+            if (progress)
+                stageProgress = [&](const std::string& stage, size_t done, size_t total) {
+                    progress(level, stage, done, total);
+                };
+            solution = SearchLevel(*facts, pool, search, stageProgress);
+        }
+        solution.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStart).count();
+        report.levels.push_back(std::move(solution));
+    }
+    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return report;
+}
+
+int SolverExitStatus(const SolverReport& report, bool requireThreeStars) {
+    for (const auto& s : report.levels)
+        if (!s.error.empty() || !s.solved || (requireThreeStars && !s.threeStars)) return 1;
+    return 0;
+}
+
+std::string SolverTable(const SolverReport& report, bool requireThreeStars) {
+    const double fine = SearchOptions{}.fineStepDeg;
+    std::string out;
+    char line[512];
+    std::snprintf(line, sizeof line, "%-6s %-18s %5s %4s %3s %5s %8s %7s %10s %12s  %s\n", "level", "result", "shots",
+                  "gold", "3*", "stars", "time s", "sims", "steps", "steps/s/thr", "aim points (world)");
+    out += line;
+    long long steps = 0;
+    double busy = 0;
+    for (const auto& s : report.levels) {
+        std::string aims;
+        for (const Shot& shot : s.shots) {
+            if (!aims.empty()) aims += "  ";
+            aims += "(" + Fixed(shot.aim.x, 4) + ", " + Fixed(shot.aim.y, 4) + ") at " +
+                    Fixed(AngleDegrees(shot, fine), 2) + " deg";
+        }
+        if (!s.error.empty()) aims = s.error;
+        std::snprintf(line, sizeof line, "%-6d %-18s %5s %4d %3s %5s %8.2f %7lld %10lld %12.0f  %s\n", s.level,
+                      Verdict(s, requireThreeStars).c_str(), s.solved ? std::to_string(s.fewestShots).c_str() : "-",
+                      s.goldShots, s.solved ? (s.threeStars ? "yes" : "no") : "-",
+                      s.solved ? std::to_string(s.stars).c_str() : "-", s.seconds, s.simulations, s.steps,
+                      s.stepsPerSecondPerThread, aims.c_str());
+        out += line;
+        steps += s.steps;
+        if (s.stepsPerSecondPerThread > 0) busy += static_cast<double>(s.steps) / s.stepsPerSecondPerThread;
+    }
+    int solved = 0, three = 0;
+    for (const auto& s : report.levels) {
+        solved += s.solved;
+        three += s.solved && s.threeStars;
+    }
+    std::snprintf(line, sizeof line,
+                  "%d of %zu levels solved, %d with three stars; %.1f s on %d thread%s, %lld steps, %.0f steps/s per thread\n",
+                  solved, report.levels.size(), three, report.seconds, report.threads, report.threads == 1 ? "" : "s",
+                  steps, busy > 0 ? static_cast<double>(steps) / busy : 0.0);
+    out += line;
+    return out;
+}
+
+std::string SolverJson(const SolverReport& report, bool requireThreeStars) {
+    const double fine = SearchOptions{}.fineStepDeg;
+    nlohmann::json j;
+    j["mode"] = GameModeName(report.mode);
+    j["threads"] = report.threads;
+    j["seconds"] = report.seconds;
+    j["requireThreeStars"] = requireThreeStars;
+    j["ok"] = SolverExitStatus(report, requireThreeStars) == 0;
+    nlohmann::json levels = nlohmann::json::array();
+    for (const auto& s : report.levels) {
+        nlohmann::json l;
+        l["level"] = s.level;
+        l["result"] = Verdict(s, requireThreeStars);
+        l["solved"] = s.solved;
+        l["fewestShots"] = s.solved ? nlohmann::json(s.fewestShots) : nlohmann::json(nullptr);
+        l["stars"] = s.stars;
+        l["threeStars"] = s.threeStars;
+        l["goldShots"] = s.goldShots;
+        l["allShots"] = s.allShots;
+        nlohmann::json shots = nlohmann::json::array();
+        for (const Shot& shot : s.shots)
+            shots.push_back({{"time", shot.time}, {"aim", {shot.aim.x, shot.aim.y}}, {"angleDegrees", AngleDegrees(shot, fine)}});
+        l["shots"] = shots;
+        l["seconds"] = s.seconds;
+        l["simulations"] = s.simulations;
+        l["steps"] = s.steps;
+        l["stepsPerSecondPerThread"] = s.stepsPerSecondPerThread;
+        l["budgetExhausted"] = s.budgetExhausted;
+        if (!s.error.empty()) l["error"] = s.error;
+        levels.push_back(l);
+    }
+    j["levels"] = levels;
+    return j.dump(2) + "\n";
+}
+
+std::string ScriptFileName(GameMode mode, int level) {
+    return (mode == GameMode::Rocket ? "LevelRocket" : "Level") + std::to_string(level) + ".txt";
+}
+
+bool EmitScripts(const SolverReport& report, const std::string& dir, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        error = "cannot create " + dir + ": " + ec.message();
+        return false;
+    }
+    const std::string mode = report.mode == GameMode::Rocket ? "rocket" : "standard";
+    for (const auto& s : report.levels) {
+        const fs::path file = fs::path(dir) / ScriptFileName(report.mode, s.level);
+        if (!s.solved) {
+            fs::remove(file, ec);
+            continue;
+        }
+        const std::string text = ShotScriptText(
+            s.shots, {"Winning shots found by vantor-solve. Play them with:",
+                      "  vantor --headless --mode " + mode + " --level " + std::to_string(s.level) + " --script " +
+                          file.filename().string() + " --exit-on-end",
+                      "expected: level-result mode=" + std::string(GameModeName(report.mode)) + " level=" +
+                          std::to_string(s.level) + " outcome=win stars=" + std::to_string(s.stars) +
+                          " shots=" + std::to_string(s.fewestShots)});
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) {
+            error = "cannot write " + file.string();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace vk::solve

@@ -1,0 +1,44 @@
+#pragma once
+// The solver as the command line runs it: which levels, how the search is set up, and what comes
+// out (table, JSON, scripts, exit status).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/vantor-solve/LevelSearch.h"
+#include "app/vantor-solve/SolverOptions.h"
+#include "app/vantor-solve/WorkerPool.h"
+
+namespace vk::solve {
+
+struct SolverReport {
+    GameMode mode = GameMode::Standard;
+    int threads = 1;
+    double seconds = 0.0;
+    std::vector<LevelSolution> levels;
+};
+
+// Level numbers of a catalogue, from its level table.
+std::vector<int> CatalogueLevels(GameMode mode);
+int CatalogueGoldShots(GameMode mode, int level);
+
+// Probes and searches every level in turn. `makeSimulator(level)` gives a simulator of that level
+// for each worker; `progress(level, stage, done, total)` follows the search.
+using LevelSimulatorFactory = std::function<std::unique_ptr<LevelSimulator>(int level)>;
+using SolverProgress = std::function<void(int level, const std::string& stage, size_t done, size_t total)>;
+SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int threads, const SearchOptions& search,
+                         const LevelSimulatorFactory& makeSimulator, const SolverProgress& progress = {});
+
+// 0: every level solved (and three stars reachable when required); 1 otherwise.
+int SolverExitStatus(const SolverReport& report, bool requireThreeStars);
+
+std::string SolverTable(const SolverReport& report, bool requireThreeStars);
+std::string SolverJson(const SolverReport& report, bool requireThreeStars);
+
+// The script file of a level inside `dir`.
+std::string ScriptFileName(GameMode mode, int level);
+// Writes the scripts of solved levels and removes old ones of levels not solved this time, so a
+// stale file cannot stand in for a solution. Returns false (with `error`) when a file cannot be written.
+bool EmitScripts(const SolverReport& report, const std::string& dir, std::string& error);
+
+}  // namespace vk::solve
