@@ -37,7 +37,13 @@ bool EndsWith(const std::string& s, const char* suffix) {
 
 // Reads a length attribute in px (or unitless); other units are not pixel sizes.
 bool ParsePixels(const std::string& tag, const char* attribute, double& out) {
-    const std::regex re(std::string("\\s") + attribute + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
+    // Compiled once per thread and attribute: every runtime reads the manifest (tests, solver workers).
+    thread_local std::map<std::string, std::regex> compiled;
+    auto it = compiled.find(attribute);
+    if (it == compiled.end())
+        it = compiled.emplace(attribute, std::regex(std::string("\\s") + attribute +
+                                                    "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']")).first;
+    const std::regex& re = it->second;
     std::smatch m;
     if (!std::regex_search(tag, m, re)) return false;
     out = std::atof(m[1].str().c_str());
@@ -56,7 +62,7 @@ bool SvgDeclaredSize(const std::string& text, int& width, int& height) {
     const std::string tag = text.substr(start, end - start);
     double w = 0, h = 0;
     if (!ParsePixels(tag, "width", w) || !ParsePixels(tag, "height", h)) {
-        const std::regex box("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
+        thread_local const std::regex box("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
         std::smatch m;
         if (!std::regex_search(tag, m, box)) return false;
         w = std::atof(m[1].str().c_str());
