@@ -54,7 +54,10 @@ void ExpandBounds(Rect& box, bool& any, Vector2 p) {
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()),
       sprites_(backend_.get()),
-      text_(backend_.get()) {}
+      text_(backend_.get()) {
+    if (Window* w = backend_->window())
+        w->SetEventFilter([this](const SDL_Event& e) { return overlay_.HandleEvent(e); });
+}
 
 Renderer::~Renderer() {
     // Textures belong to the back end: release them while it still exists.
