@@ -1,0 +1,134 @@
+// World 1 played for real: the game executable opens each level straight from the command line and
+// replays a recorded winning run (tests/levels/scripts/LevelN.txt). A level whose layout, or the
+// gameplay under it, changes so that its run no longer wins with three stars fails here.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "levels/HeadlessLevelRun.h"
+#include "levels/LevelDataParser.h"
+#include "platform/core/Resources.h"
+
+using namespace vk;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kScripts = VK_TEST_DATA_DIR "/../levels/scripts";
+
+struct Run {
+    int status = -1;
+    std::string output;  // standard output only
+};
+
+// Runs the game headless on one level in a data folder of its own.
+Run PlayLevel(int level, const std::string& script, const std::string& tag) {
+    const fs::path data = fs::temp_directory_path() / ("vk-level-run-" + tag + "-" + std::to_string(level));
+    fs::remove_all(data);
+    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + VK_VANTOR_EXE +
+                          "' --headless --mode standard --level " + std::to_string(level) + " --exit-on-end" +
+                          " --seconds 60 --data-dir '" + data.string() + "'";
+    if (!script.empty()) command += " --script '" + script + "'";
+    command += " 2>/dev/null";
+    Run run;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.output += buffer.data();
+        run.status = ::pclose(pipe);
+    }
+    fs::remove_all(data);
+    return run;
+}
+
+int ShotsInScript(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    int shots = 0;
+    while (std::getline(in, line))
+        if (line.find(" up-world ") != std::string::npos) ++shots;
+    return shots;
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+    const fs::path path = fs::temp_directory_path() / name;
+    std::ofstream(path) << text;
+    return path.string();
+}
+
+TEST(LevelRuns, EveryWorldOneLevelIsWonWithThreeStarsByItsRecordedRun) {
+    std::vector<std::string> previous = Resources::Roots();
+    Resources::SetRoots({VK_SOURCE_ASSETS_DIR});
+    const std::vector<LevelData> levels = LevelDataParser::ParseLevelData("LevelsData");
+    Resources::SetRoots(previous);
+    ASSERT_EQ(levels.size(), 20u);
+
+    std::vector<std::future<Run>> runs;
+    for (const LevelData& level : levels) {
+        const std::string script = kScripts + "/Level" + std::to_string(level.absoluteLevelId) + ".txt";
+        ASSERT_TRUE(fs::exists(script)) << script;
+        runs.push_back(std::async(std::launch::async, PlayLevel, level.absoluteLevelId, script, "win"));
+    }
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const LevelData& level = levels[i];
+        const std::string script = kScripts + "/Level" + std::to_string(level.absoluteLevelId) + ".txt";
+        const int shots = ShotsInScript(script);
+        EXPECT_GE(shots, 1) << script;
+        EXPECT_LE(shots, level.goldBulletCount) << "level " << level.absoluteLevelId
+                                                << ": three stars need no more shots than the gold ones";
+        const Run run = runs[i].get();
+        EXPECT_EQ(run.status, 0) << "level " << level.absoluteLevelId;
+        EXPECT_EQ(run.output, HeadlessLevelRun::WinLine(GameMode::Standard, level.absoluteLevelId, 3, shots) + "\n")
+            << "level " << level.absoluteLevelId;
+    }
+}
+
+TEST(LevelRuns, LosingRunsNameTheirReason) {
+    // Level 7: the hostage stands on the floor between the gunner and the enemy.
+    const std::string hostageShot =
+        WriteScript("vk-level-run-hostage.txt", "3.5 down-world 3 -5.2\n3.55 up-world 3 -5.2\n");
+    // Level 1: four shots straight up bounce between ceiling and floor until they wear out.
+    std::string upwards;
+    for (int i = 0; i < 4; ++i) {
+        std::ostringstream shot;
+        shot << 3.5 + i * 0.5 << " down-world -3.57 3\n" << 3.55 + i * 0.5 << " up-world -3.57 3\n";
+        upwards += shot.str();
+    }
+    const std::string noAmmo = WriteScript("vk-level-run-noammo.txt", upwards);
+
+    auto hostage = std::async(std::launch::async, PlayLevel, 7, hostageShot, "hostage");
+    auto empty = std::async(std::launch::async, PlayLevel, 1, noAmmo, "noammo");
+    const Run hostageRun = hostage.get();
+    const Run emptyRun = empty.get();
+    EXPECT_EQ(hostageRun.output, "level-result mode=Standard level=7 outcome=lose reason=HostageDead shots=1\n");
+    EXPECT_EQ(emptyRun.output, "level-result mode=Standard level=1 outcome=lose reason=NoAmmo shots=4\n");
+    EXPECT_EQ(hostageRun.status, 0);
+    EXPECT_EQ(emptyRun.status, 0);
+}
+
+TEST(LevelRuns, AnUnknownLevelOrModeStopsBeforeAnythingRuns) {
+    const Run missing = PlayLevel(999, "", "missing");
+    EXPECT_NE(missing.status, 0);
+    EXPECT_EQ(missing.output, "");
+}
+
+TEST(HeadlessLevelRun, ResultLinesAndModes) {
+    EXPECT_EQ(HeadlessLevelRun::WinLine(GameMode::Standard, 12, 2, 3),
+              "level-result mode=Standard level=12 outcome=win stars=2 shots=3");
+    EXPECT_EQ(HeadlessLevelRun::LoseLine(GameMode::Rocket, 4, 0, 5),
+              "level-result mode=Rocket level=4 outcome=lose reason=NoAmmo shots=5");
+    EXPECT_EQ(HeadlessLevelRun::LoseLine(GameMode::Standard, 4, 1, 2),
+              "level-result mode=Standard level=4 outcome=lose reason=HostageDead shots=2");
+    EXPECT_EQ(HeadlessLevelRun::ParseMode("standard"), GameMode::Standard);
+    EXPECT_EQ(HeadlessLevelRun::ParseMode("Rocket"), GameMode::Rocket);
+    EXPECT_EQ(HeadlessLevelRun::ParseMode(""), GameMode::Standard);
+    EXPECT_FALSE(HeadlessLevelRun::ParseMode("bonus").has_value());
+}
+
+}  // namespace
