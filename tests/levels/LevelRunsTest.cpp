@@ -21,15 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kScripts = VK_TEST_DATA_DIR "/../levels/scripts";
+std::string ScriptsFolder() { return std::string(VK_TEST_DATA_DIR) + "/../levels/scripts"; }
 
-struct Run {
+struct LevelRun {
     int status = -1;
     std::string output;  // standard output only
 };
 
 // Runs the game headless on one level in a data folder of its own.
-Run PlayLevel(int level, const std::string& script, const std::string& tag) {
+LevelRun PlayLevel(int level, const std::string& script, const std::string& tag) {
     const fs::path data = fs::temp_directory_path() / ("vk-level-run-" + tag + "-" + std::to_string(level));
     fs::remove_all(data);
     std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + VK_VANTOR_EXE +
@@ -37,7 +37,7 @@ Run PlayLevel(int level, const std::string& script, const std::string& tag) {
                           " --seconds 60 --data-dir '" + data.string() + "'";
     if (!script.empty()) command += " --script '" + script + "'";
     command += " 2>/dev/null";
-    Run run;
+    LevelRun run;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         std::array<char, 512> buffer{};
         while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.output += buffer.data();
@@ -69,20 +69,20 @@ TEST(LevelRuns, EveryWorldOneLevelIsWonWithThreeStarsByItsRecordedRun) {
     Resources::SetRoots(previous);
     ASSERT_EQ(levels.size(), 20u);
 
-    std::vector<std::future<Run>> runs;
+    std::vector<std::future<LevelRun>> runs;
     for (const LevelData& level : levels) {
-        const std::string script = kScripts + "/Level" + std::to_string(level.absoluteLevelId) + ".txt";
+        const std::string script = ScriptsFolder() + "/Level" + std::to_string(level.absoluteLevelId) + ".txt";
         ASSERT_TRUE(fs::exists(script)) << script;
         runs.push_back(std::async(std::launch::async, PlayLevel, level.absoluteLevelId, script, "win"));
     }
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelData& level = levels[i];
-        const std::string script = kScripts + "/Level" + std::to_string(level.absoluteLevelId) + ".txt";
+        const std::string script = ScriptsFolder() + "/Level" + std::to_string(level.absoluteLevelId) + ".txt";
         const int shots = ShotsInScript(script);
         EXPECT_GE(shots, 1) << script;
         EXPECT_LE(shots, level.goldBulletCount) << "level " << level.absoluteLevelId
                                                 << ": three stars need no more shots than the gold ones";
-        const Run run = runs[i].get();
+        const LevelRun run = runs[i].get();
         EXPECT_EQ(run.status, 0) << "level " << level.absoluteLevelId;
         EXPECT_EQ(run.output, HeadlessLevelRun::WinLine(GameMode::Standard, level.absoluteLevelId, 3, shots) + "\n")
             << "level " << level.absoluteLevelId;
@@ -104,8 +104,8 @@ TEST(LevelRuns, LosingRunsNameTheirReason) {
 
     auto hostage = std::async(std::launch::async, PlayLevel, 7, hostageShot, "hostage");
     auto empty = std::async(std::launch::async, PlayLevel, 1, noAmmo, "noammo");
-    const Run hostageRun = hostage.get();
-    const Run emptyRun = empty.get();
+    const LevelRun hostageRun = hostage.get();
+    const LevelRun emptyRun = empty.get();
     EXPECT_EQ(hostageRun.output, "level-result mode=Standard level=7 outcome=lose reason=HostageDead shots=1\n");
     EXPECT_EQ(emptyRun.output, "level-result mode=Standard level=1 outcome=lose reason=NoAmmo shots=4\n");
     EXPECT_EQ(hostageRun.status, 0);
@@ -113,7 +113,7 @@ TEST(LevelRuns, LosingRunsNameTheirReason) {
 }
 
 TEST(LevelRuns, AnUnknownLevelOrModeStopsBeforeAnythingRuns) {
-    const Run missing = PlayLevel(999, "", "missing");
+    const LevelRun missing = PlayLevel(999, "", "missing");
     EXPECT_NE(missing.status, 0);
     EXPECT_EQ(missing.output, "");
 }
