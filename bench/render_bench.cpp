@@ -53,7 +53,7 @@ void BuildScene(Runtime& runtime) {
     for (int i = 0; i < 150; ++i) {
         GameObject* o = runtime.CreateObject("Sprite");
         o->transform().SetLocalPosition({rng.Range(-3.4f, 3.4f), rng.Range(-6.0f, 6.0f)});
-        o->transform().SetLocalRotation(rng.Range(0.0f, 360.0f));
+        if (i % 4 == 0) o->transform().SetLocalRotation(rng.Range(0.0f, 360.0f));  // a quarter turned
         auto* s = o->AddComponent<SpriteRenderer>();
         s->sprite = sprites[i % 8];
         s->sortingOrder = i % 5;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/core/Application.h"
@@ -56,6 +57,7 @@ bool SdlRenderBackend::Init(SDL_Renderer* r, std::string& error) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) == 0) {
         rendererName_ = std::string("sdl-") + info.name;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         if (info.max_texture_width > 0) maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
         if (maxTexture_ <= 0) maxTexture_ = 4096;
     }
@@ -124,10 +126,62 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             if (it == textures_.end()) continue;
             tex = it->second;
         }
-        SDL_RenderGeometry(renderer_, tex, vertices + b.firstVertex, b.vertexCount, indices + b.firstIndex,
-                           b.indexCount);
+        if (software_ && tex)
+            DrawBatchAsBlits(tex, vertices + b.firstVertex, b.vertexCount, indices + b.firstIndex, b.indexCount);
+        else
+            SDL_RenderGeometry(renderer_, tex, vertices + b.firstVertex, b.vertexCount, indices + b.firstIndex,
+                               b.indexCount);
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// SDL's software renderer fills triangles pixel by pixel, several times slower than its blitters.
+// Textured quads that are axis-aligned rectangles in one colour (most sprites, tiles, slices and
+// all text) go through SDL_RenderCopyF instead; everything else stays geometry, in the same order.
+void SdlRenderBackend::DrawBatchAsBlits(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx,
+                                        int indexCount) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    auto sameColor = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    int pending = 0;  // first index not yet drawn
+    auto flushGeometry = [&](int to) {
+        if (to > pending) SDL_RenderGeometry(renderer_, tex, v, vertexCount, idx + pending, to - pending);
+    };
+    for (int i = 0; i + 6 <= indexCount; i += 6) {
+        const int* q = idx + i;
+        // Painter's quads: corners a b c d as triangles a-b-c and a-c-d.
+        if (q[3] != q[0] || q[4] != q[2]) continue;
+        const SDL_Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
+        const bool rect = same(a.position.y, b.position.y) && same(b.position.x, c.position.x) &&
+                          same(c.position.y, d.position.y) && same(d.position.x, a.position.x) &&
+                          same(a.tex_coord.y, b.tex_coord.y) && same(b.tex_coord.x, c.tex_coord.x) &&
+                          same(c.tex_coord.y, d.tex_coord.y) && same(d.tex_coord.x, a.tex_coord.x);
+        if (!rect || !sameColor(a.color, b.color) || !sameColor(a.color, c.color) || !sameColor(a.color, d.color))
+            continue;
+        // Corners sorted by position: the texture range follows, flipped where it runs backwards.
+        const bool flipX = (c.position.x < a.position.x) != (c.tex_coord.x < a.tex_coord.x);
+        const bool flipY = (c.position.y < a.position.y) != (c.tex_coord.y < a.tex_coord.y);
+        const float u0 = std::min(a.tex_coord.x, c.tex_coord.x) * tw, u1 = std::max(a.tex_coord.x, c.tex_coord.x) * tw;
+        const float v0 = std::min(a.tex_coord.y, c.tex_coord.y) * th, v1 = std::max(a.tex_coord.y, c.tex_coord.y) * th;
+        SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), 0, 0};
+        src.w = static_cast<int>(std::lround(u1)) - src.x;
+        src.h = static_cast<int>(std::lround(v1)) - src.y;
+        const SDL_FRect dst{std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y),
+                            std::fabs(c.position.x - a.position.x), std::fabs(c.position.y - a.position.y)};
+        if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+        flushGeometry(i);
+        pending = i + 6;
+        SDL_SetTextureColorMod(tex, a.color.r, a.color.g, a.color.b);
+        SDL_SetTextureAlphaMod(tex, a.color.a);
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    flushGeometry(indexCount);
 }
 
 void SdlRenderBackend::DrawOverlay(DebugOverlay& overlay, bool newFrame) {

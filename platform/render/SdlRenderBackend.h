@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace vk {
 
@@ -44,6 +45,8 @@ public:
 private:
     SdlRenderBackend() = default;
     bool Init(SDL_Renderer* renderer, std::string& error);
+    void DrawBatchAsBlits(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                          int indexCount);
 
     std::unique_ptr<Window> window_;
     SDL_Surface* target_ = nullptr;  // off-screen mode
@@ -53,6 +56,7 @@ private:
     TextureId nextId_ = 1;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     bool overlayStarted_ = false;
+    bool software_ = false;
 };
 
 }  // namespace vk

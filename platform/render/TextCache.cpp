@@ -43,7 +43,8 @@ std::string TextCache::Key(const std::string& text, const TextStyle& s, float bo
                   s.outlineColor.r, s.outlineColor.g, s.outlineColor.b, s.outlineColor.a, s.shadow,
                   s.shadowOffset.x, s.shadowOffset.y, s.shadowColor.r, s.shadowColor.g, s.shadowColor.b,
                   s.shadowColor.a, kw, kh, std::round(ps * 64.0f) / 64.0f);
-    return std::string(buf) + text;
+    // Length first, so a font name never runs into the text.
+    return std::string(buf) + std::to_string(s.font.size()) + ":" + s.font + "|" + text;
 }
 
 const TextBlock& TextCache::Get(const std::string& text, const TextStyle& style, float boxW, float boxH, float ps,
@@ -60,6 +61,7 @@ const TextBlock& TextCache::Get(const std::string& text, const TextStyle& style,
     LayoutOptions o;
     o.lineSpacing = style.lineSpacing;
     o.align = HorizontalOf(style.alignment);
+    o.font = style.font;
     o.maxWidth = style.wrap && boxW > 0 ? static_cast<int>(std::floor(boxW * ps + 0.01f)) : 0;
     int basePx = std::max(1, static_cast<int>(std::lround(style.fontSize * ps)));
     if (style.bestFit && style.fontSize > 0) {
