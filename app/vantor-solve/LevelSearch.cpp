@@ -116,19 +116,32 @@ LevelSolution SearchLevel(const LevelFacts& facts, WorkerPool& pool, const Searc
                 out.budgetExhausted = true;
                 return finish();
             }
-            std::vector<int> coarseIdx;
-            for (int i = 0; i < circle; i += coarse) coarseIdx.push_back(i);
-            std::vector<Node> nodes = runStage(prefix, coarseIdx, name + ", coarse");
-
             auto bestWin = [&](const std::vector<Node>& ns) -> const Node* {
                 const Node* best = nullptr;
                 for (const Node& n : ns)
                     if (n.result.outcome == Outcome::Win && (!best || Better(n, *best))) best = &n;
                 return best;
             };
-            const Node* win = bestWin(nodes);
-            if (!win || win->result.stars < 3) {
-                // Refine around the wins and the near misses.
+            // The coarse pass goes round the circle in interleaved rounds (every 4th sample, then
+            // the ones between): stars depend only on the number of shots, so the first round with
+            // a win ends the search.
+            std::vector<Node> nodes;
+            const Node* win = nullptr;
+            for (int round = 0; round < o.coarseRounds && !win; ++round) {
+                if (round > 0 && overBudget()) {
+                    out.budgetExhausted = true;
+                    return finish();
+                }
+                std::vector<int> coarseIdx;
+                for (int i = round * coarse; i < circle; i += coarse * o.coarseRounds) coarseIdx.push_back(i);
+                std::vector<Node> part = runStage(prefix, coarseIdx,
+                                                  name + ", coarse " + std::to_string(round + 1) + "/" +
+                                                      std::to_string(o.coarseRounds));
+                for (auto& n : part) nodes.push_back(std::move(n));
+                win = bestWin(nodes);
+            }
+            if (!win) {
+                // No win yet: refine around the near misses.
                 std::vector<const Node*> ranked;
                 for (const Node& n : nodes)
                     if (n.result.outcome == Outcome::Win || n.result.outcome == Outcome::Pending ||

@@ -18,6 +18,7 @@ namespace vk::solve {
 struct SearchOptions {
     double coarseStepDeg = 1.0;       // a whole multiple of fineStepDeg
     double fineStepDeg = 0.05;
+    int coarseRounds = 4;             // the coarse circle in this many interleaved rounds
     double fineHalfWidthDeg = 0.5;    // refined window on each side of a promising sample
     int fineSeeds = 8;                // promising samples refined per prefix
     double promiseDistance = 1.5;     // world units: a bullet passing this near an enemy is promising

@@ -1,0 +1,283 @@
+// The solver's search, table, JSON and scripts against a level model whose answers are known: an
+// enemy (or hostage) is hit exactly when the aim direction falls inside its angular window.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numbers>
+#include <sstream>
+
+#include "app/vantor-solve/LevelSearch.h"
+#include "app/vantor-solve/ShotScript.h"
+#include "app/vantor-solve/Solver.h"
+#include "platform/core/InputScript.h"
+
+using namespace vk;
+using namespace vk::solve;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Window {
+    double centre, halfWidth;  // degrees
+    bool hostage = false;
+};
+
+class WindowLevel : public LevelSimulator {
+public:
+    WindowLevel(std::vector<Window> windows, int gold, std::atomic<int>* runs = nullptr)
+        : windows_(std::move(windows)), gold_(gold), runs_(runs) {}
+
+    std::optional<LevelFacts> Probe(std::string&) override {
+        LevelFacts f;
+        f.level = 7;
+        f.goldShots = gold_;
+        f.allShots = gold_ + 3;
+        for (const auto& w : windows_) f.enemies += !w.hostage;
+        f.aimOrigin = {1.0f, -2.0f};
+        f.firstShotTime = 1.005;
+        return f;
+    }
+
+    SimResult Run(const std::vector<Shot>& shots) override {
+        if (runs_) ++*runs_;
+        SimResult r;
+        std::vector<bool> dead(windows_.size(), false);
+        for (const Shot& s : shots) {
+            ++r.shotsFired;
+            r.closest = std::numeric_limits<double>::infinity();
+            double deg = std::atan2(s.aim.y + 2.0, s.aim.x - 1.0) * 180.0 / std::numbers::pi;
+            if (deg < 0) deg += 360.0;
+            for (size_t i = 0; i < windows_.size(); ++i) {
+                if (dead[i]) continue;
+                const double off = std::abs(deg - windows_[i].centre);
+                if (off <= windows_[i].halfWidth) {
+                    if (windows_[i].hostage) {
+                        r.outcome = Outcome::LoseHostage;
+                        return r;
+                    }
+                    dead[i] = true;
+                } else if (!windows_[i].hostage) {
+                    r.closest = std::min(r.closest, 3.0 * std::sin(std::min(off, 90.0) * std::numbers::pi / 180.0));
+                }
+            }
+            r.steps += 200;
+        }
+        r.enemiesAlive = 0;
+        for (size_t i = 0; i < windows_.size(); ++i) r.enemiesAlive += !windows_[i].hostage && !dead[i];
+        if (r.enemiesAlive == 0) {
+            r.outcome = Outcome::Win;
+            r.stars = r.shotsFired <= gold_ ? 3 : 2;
+        } else if (r.shotsFired >= gold_ + 3) {
+            r.outcome = Outcome::LoseNoAmmo;
+        } else {
+            r.outcome = Outcome::Pending;
+            r.nextShotTime = shots.back().time + 2.0;
+        }
+        return r;
+    }
+
+private:
+    std::vector<Window> windows_;
+    int gold_;
+    std::atomic<int>* runs_;
+};
+
+LevelSolution Solve(const std::vector<Window>& windows, int gold, int threads, SearchOptions options = {},
+                    std::atomic<int>* runs = nullptr) {
+    WindowLevel probe(windows, gold);
+    std::string error;
+    auto facts = probe.Probe(error);
+    WorkerPool pool(threads, [&] { return std::make_unique<WindowLevel>(windows, gold, runs); });
+    return SearchLevel(*facts, pool, options);
+}
+
+double ShotDegrees(const Shot& s) { return s.angleIndex * SearchOptions{}.fineStepDeg; }
+
+TEST(SolverSearch, FindsANarrowOpeningBetweenCoarseSamples) {
+    // 37.17 to 37.29 degrees: no whole degree falls inside, two fine directions do.
+    const LevelSolution s = Solve({{37.23, 0.06}}, 1, 2);
+    ASSERT_TRUE(s.solved);
+    EXPECT_EQ(s.fewestShots, 1);
+    EXPECT_TRUE(s.threeStars);
+    ASSERT_EQ(s.shots.size(), 1u);
+    EXPECT_NEAR(ShotDegrees(s.shots[0]), 37.23, 0.06 + 1e-9);
+    EXPECT_DOUBLE_EQ(s.shots[0].time, 1.005) << "the first shot waits for the level to accept it";
+    EXPECT_GT(s.simulations, 360) << "the coarse pass alone cannot find it";
+    EXPECT_EQ(s.steps, 200LL * s.simulations);
+}
+
+TEST(SolverSearch, AnswerDoesNotDependOnThreads) {
+    const std::vector<Window> level{{80.0, 0.3}, {211.42, 0.04}};
+    const LevelSolution one = Solve(level, 1, 1);
+    for (int threads : {2, 5}) {
+        const LevelSolution many = Solve(level, 1, threads);
+        ASSERT_EQ(many.solved, one.solved) << threads;
+        EXPECT_EQ(many.fewestShots, one.fewestShots) << threads;
+        EXPECT_EQ(many.simulations, one.simulations) << threads;
+        EXPECT_EQ(many.steps, one.steps) << threads;
+        ASSERT_EQ(many.shots.size(), one.shots.size()) << threads;
+        for (size_t i = 0; i < one.shots.size(); ++i) {
+            EXPECT_EQ(many.shots[i].angleIndex, one.shots[i].angleIndex) << threads;
+            EXPECT_EQ(many.shots[i].time, one.shots[i].time) << threads;
+        }
+    }
+}
+
+TEST(SolverSearch, TwoEnemiesApartNeedTwoShotsAndMissThreeStars) {
+    const LevelSolution s = Solve({{30.0, 0.5}, {150.0, 0.5}}, 1, 2);
+    ASSERT_TRUE(s.solved);
+    EXPECT_EQ(s.fewestShots, 2);
+    EXPECT_FALSE(s.threeStars);
+    EXPECT_EQ(s.stars, 2);
+    ASSERT_EQ(s.shots.size(), 2u);
+    EXPECT_DOUBLE_EQ(s.shots[1].time, s.shots[0].time + 2.0) << "the second press waits for the first shot";
+    const double a = ShotDegrees(s.shots[0]), b = ShotDegrees(s.shots[1]);
+    EXPECT_TRUE((std::abs(a - 30) <= 0.5 && std::abs(b - 150) <= 0.5) || (std::abs(a - 150) <= 0.5 && std::abs(b - 30) <= 0.5))
+        << a << " then " << b;
+}
+
+TEST(SolverSearch, TwoGoldShotsMakeTwoShotsThreeStars) {
+    const LevelSolution s = Solve({{30.0, 0.5}, {150.0, 0.5}}, 2, 2);
+    ASSERT_TRUE(s.solved);
+    EXPECT_EQ(s.fewestShots, 2);
+    EXPECT_TRUE(s.threeStars);
+}
+
+TEST(SolverSearch, AvoidsTheHostageInFrontOfTheEnemy) {
+    // The hostage covers the enemy's window except its upper edge.
+    const LevelSolution s = Solve({{45.0, 0.5, true}, {45.2, 0.5}}, 1, 2);
+    ASSERT_TRUE(s.solved);
+    ASSERT_EQ(s.shots.size(), 1u);
+    EXPECT_GT(ShotDegrees(s.shots[0]), 45.5);
+    EXPECT_LE(ShotDegrees(s.shots[0]), 45.7 + 1e-9);
+}
+
+TEST(SolverSearch, UnreachableEnemyIsReportedUnsolved) {
+    SearchOptions coarse;
+    coarse.coarseStepDeg = 5.0;
+    coarse.fineHalfWidthDeg = 0.1;
+    // Hidden: its window is empty, so no direction ever kills it.
+    const LevelSolution s = Solve({{10.0, -1.0}}, 1, 2, coarse);
+    EXPECT_FALSE(s.solved);
+    EXPECT_FALSE(s.budgetExhausted);
+    EXPECT_TRUE(s.shots.empty());
+    EXPECT_GT(s.simulations, 72 * 3) << "one, two and three shots were all tried";
+}
+
+TEST(SolverSearch, ExhaustedBudgetStopsBetweenStagesAndSaysSo) {
+    SearchOptions tiny;
+    tiny.budgetSeconds = 1e-9;
+    std::atomic<int> runs{0};
+    const LevelSolution s = Solve({{37.23, 0.06}}, 1, 2, tiny, &runs);
+    EXPECT_FALSE(s.solved);
+    EXPECT_TRUE(s.budgetExhausted);
+    EXPECT_EQ(runs.load(), 0);
+}
+
+LevelSolution Made(int level, bool solved, int shots, bool three) {
+    LevelSolution s;
+    s.level = level;
+    s.solved = solved;
+    s.fewestShots = solved ? shots : 0;
+    s.stars = solved ? (three ? 3 : 2) : 0;
+    s.threeStars = three;
+    s.goldShots = 1;
+    if (solved)
+        for (int i = 0; i < shots; ++i) s.shots.push_back({1.005 + 2.0 * i, {2.5f, -1.25f}, std::nullopt, 20 * i});
+    return s;
+}
+
+TEST(SolverReport, ExitStatusAndVerdictFollowTheRequirement) {
+    struct Case {
+        LevelSolution level;
+        bool requireThree;
+        int status;
+        const char* verdict;
+    } cases[] = {
+        {Made(1, true, 1, true), true, 0, "solved"},
+        {Made(2, true, 2, false), false, 0, "solved"},
+        {Made(3, true, 2, false), true, 1, "NO 3 STARS"},
+        {Made(4, false, 0, false), false, 1, "UNSOLVED"},
+    };
+    for (const auto& c : cases) {
+        SolverReport r;
+        r.levels = {c.level};
+        EXPECT_EQ(SolverExitStatus(r, c.requireThree), c.status) << c.level.level;
+        EXPECT_NE(SolverTable(r, c.requireThree).find(c.verdict), std::string::npos) << c.level.level;
+        const auto j = nlohmann::json::parse(SolverJson(r, c.requireThree));
+        EXPECT_EQ(j["ok"].get<bool>(), c.status == 0) << c.level.level;
+        EXPECT_EQ(j["levels"][0]["result"].get<std::string>(), c.verdict) << c.level.level;
+    }
+    SolverReport both;
+    both.levels = {Made(1, true, 1, true), Made(4, false, 0, false)};
+    EXPECT_EQ(SolverExitStatus(both, false), 1) << "one unsolved level fails the run";
+}
+
+TEST(SolverReport, JsonCarriesTheWinningShots) {
+    SolverReport r;
+    r.threads = 2;
+    r.levels = {Made(5, true, 2, false)};
+    r.levels[0].steps = 1234;
+    const auto j = nlohmann::json::parse(SolverJson(r, false));
+    EXPECT_EQ(j["mode"], "Standard");
+    EXPECT_EQ(j["threads"], 2);
+    const auto& l = j["levels"][0];
+    EXPECT_EQ(l["level"], 5);
+    EXPECT_EQ(l["fewestShots"], 2);
+    EXPECT_EQ(l["threeStars"], false);
+    EXPECT_EQ(l["steps"], 1234);
+    ASSERT_EQ(l["shots"].size(), 2u);
+    EXPECT_DOUBLE_EQ(l["shots"][1]["time"].get<double>(), 3.005);
+    EXPECT_FLOAT_EQ(l["shots"][1]["aim"][0].get<float>(), 2.5f);
+    EXPECT_DOUBLE_EQ(l["shots"][1]["angleDegrees"].get<double>(), 1.0);
+}
+
+TEST(SolverScripts, ScriptsReplayTheShotsAndStaleOnesGo) {
+    const fs::path dir = fs::temp_directory_path() / ("vk-solver-scripts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    { std::ofstream(dir / "Level4.txt") << "0.5 down-world 0 0\n"; }  // left from an earlier run
+
+    SolverReport r;
+    r.levels = {Made(3, true, 2, false), Made(4, false, 0, false)};
+    std::string error;
+    ASSERT_TRUE(EmitScripts(r, dir.string(), error)) << error;
+    EXPECT_FALSE(fs::exists(dir / "Level4.txt")) << "an unsolved level keeps no script";
+
+    std::ifstream in(dir / "Level3.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("--level 3"), std::string::npos);
+    auto script = InputScript::Parse(text.str(), "Level3.txt", error);
+    ASSERT_TRUE(script) << error;
+    const auto& events = script->events();
+    ASSERT_EQ(events.size(), 4u);
+    const Shot& second = r.levels[0].shots[1];
+    EXPECT_EQ(events[2].kind, InputScriptEvent::Kind::Down);
+    EXPECT_EQ(events[3].kind, InputScriptEvent::Kind::Up);
+    EXPECT_TRUE(events[2].world && events[3].world);
+    EXPECT_NEAR(events[2].time, second.time, 1e-9);
+    EXPECT_NEAR(events[3].time, second.time + kReleaseDelay, 1e-9);
+    EXPECT_FLOAT_EQ(events[3].point.x, second.aim.x);
+    EXPECT_FLOAT_EQ(events[3].point.y, second.aim.y);
+    fs::remove_all(dir);
+}
+
+TEST(SolverScripts, PressesKeepClearOfFrameEdges) {
+    // Press and release each land a quarter frame or more from the frame boundaries.
+    for (double t : {0.0, 0.004, 0.005, 0.006, 1.0, 1.019, 2.3337}) {
+        const double aligned = AlignShotTime(t);
+        EXPECT_GE(aligned, t - 1e-12) << t;
+        EXPECT_LT(aligned - t, 0.02) << t;
+        for (double edge : {aligned, aligned + kReleaseDelay}) {
+            const double phase = std::fmod(edge, 0.02);
+            EXPECT_GT(std::min(phase, 0.02 - phase), 0.004) << t;
+        }
+    }
+}
+
+}  // namespace
