@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,7 @@ namespace {
 
 struct Screenshots : ::testing::Test {
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("vk-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                                ("vk-shot-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 

@@ -2,6 +2,7 @@
 // Shared by the drawing tests: a folder of throw-away SVG sprites used as the resource root, and
 // an off-screen renderer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,7 @@ class SpriteFolder {
 public:
     SpriteFolder() : old_(Resources::Roots()) {
         root_ = std::filesystem::temp_directory_path() /
-                ("vk-render-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
+                ("vk-render-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "Sprites");
         Resources::SetRoots({root_.string()});
