@@ -1,12 +1,16 @@
 #include "hud/GameRoomUIController.h"
 
+#include "ads/AdsController.h"
 #include "audio/AudioController.h"
 #include "core/GameActions.h"
+#include "hud/GameRoomUINotchAdjustment.h"
 #include "hud/UI_BulletsList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace vk {
 
@@ -32,21 +36,36 @@ void GameRoomUIController::Awake() { Bullets(); }
 UI_BulletsList* GameRoomUIController::Bullets() {
     if (!rowCreated_ && !bulletsUI.empty()) {
         rowCreated_ = true;
-        if (GameObject* row = Templates::Instantiate(bulletsUI, &transform()))
+        if (GameObject* row = Templates::Instantiate(bulletsUI, &transform())) {
             bullets_ = Ref<UI_BulletsList>::From(row->GetComponentInChildren<UI_BulletsList>(true));
+            if (auto* notch = gameObject().GetComponent<GameRoomUINotchAdjustment>())
+                notch->AdjustGameRoomToNotch(row->GetComponent<RectTransform>());
+        }
     }
     return bullets_.get();
 }
 
 void GameRoomUIController::OnRestart() {
-    // The end-of-level advert policy gets its turn here once adverts can be shown.
+    if (leaving_) return;
+    leaving_ = true;
+    const GameEndPermissions::AdsResult ad = askRestartAd ? askRestartAd() : GameEndPermissions::AdsResult{};
     PlayButtonSound();
-    GameActions::OnRestartLevel.Rise();
+    if (ad.AdDisplayed())
+        StartRoutine(RestartAfterAd());
+    else
+        GameActions::OnRestartLevel.Rise();
+}
+
+Routine GameRoomUIController::RestartAfterAd() {
+    co_await Wait::Seconds(AdsController::AD_DELAY);
+    DelayLevelRestart();
 }
 
 void GameRoomUIController::DelayLevelRestart() { GameActions::OnRestartLevel.Rise(); }
 
 void GameRoomUIController::OnBackToMainMenu() {
+    if (leaving_) return;
+    leaving_ = true;
     PlayButtonSound();
     GameActions::OnBackToMenu.Rise();
 }

@@ -2,6 +2,8 @@
 
 #include "audio/AudioController.h"
 #include "core/Globals.h"
+#include "localization/LanguageController.h"
+#include "localization/StringIds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Reflect.h"
@@ -62,8 +64,19 @@ void LevelInfoPanel::Initialize(bool bonus, const std::string& infoSprite) {
         int levelId = 0;
         if (Globals* globals = Globals::instance(); globals && globals->gameData.LevelData())
             levelId = globals->gameData.LevelData()->levelId;
-        levelNumberText->text = "LEVEL: " + std::to_string(levelId);
+        levelNumberText->SetText(LevelNumberText(levelId));
     }
+}
+
+std::string LevelInfoPanel::LevelNumberText(int levelId) {
+    std::string text = "LEVEL: {0}";
+    if (LanguageController* language = LanguageController::instance())
+        text = language->GetStringWithSpaces(StringIds::LevelInfo_Level);
+    const std::string number = std::to_string(levelId);
+    const size_t at = text.find("{0}");
+    // A table without the placeholder still says which level it is.
+    if (at == std::string::npos) return text + " " + number;
+    return text.replace(at, 3, number);
 }
 
 void LevelInfoPanel::AnimateIN() {

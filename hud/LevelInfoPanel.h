@@ -42,6 +42,8 @@ public:
     void AnimateIN();
     void AnimateOUT();
     void OnOKButtonPressed();
+    // "LEVEL: {0}" in the player's language with the number filled in.
+    static std::string LevelNumberText(int levelId);
     void Reflect(Reflector& r) override;
 
 private:

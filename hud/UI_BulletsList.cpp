@@ -8,6 +8,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -35,9 +36,10 @@ void UI_BulletsList::InitializeBulletSprites(int allBullets, int golden, const B
     normalBullets = std::max(0, allBullets - golden);
     goldenBullets = std::max(0, golden);
 
-    for (auto& icon : bulletsList_)
-        if (icon) Runtime::Current().Destroy(&icon->gameObject());
+    for (auto& icon : bulletsList_) RemoveIcon(icon.get());
     bulletsList_.clear();
+    // A layout group places the icons; without one they go iconSpacing apart.
+    const bool laidOut = IconParent()->gameObject().GetComponent<LayoutGroup>() != nullptr;
 
     const int shown = std::min(maxBulletsIcons, BulletsLeft());
     for (int i = 0; i < shown; ++i) {
@@ -46,16 +48,18 @@ void UI_BulletsList::InitializeBulletSprites(int allBullets, int golden, const B
         auto* icon = obj->GetComponent<UI_Bullet>();
         if (!icon) icon = obj->AddComponent<UI_Bullet>();
         icon->SetSprite(i < normalBullets ? sprites.normalBulletSprite : sprites.goldBulletSprite);
-        if (auto* rect = obj->GetComponent<RectTransform>()) rect->SetAnchoredPosition({i * iconSpacing, 0.0f});
+        if (!laidOut)
+            if (auto* rect = obj->GetComponent<RectTransform>()) rect->SetAnchoredPosition({i * iconSpacing, 0.0f});
         bulletsList_.push_back(Ref<UI_Bullet>::From(icon));
     }
     SetBulletsCount();
     // The count label always sits last in the row.
     if (bulletsCount && bulletsCount->transform().parent() == IconParent())
         bulletsCount->transform().SetSiblingIndex(static_cast<int>(IconParent()->children().size()) - 1);
-    if (bulletsCount)
+    if (bulletsCount && !laidOut)
         if (auto* rect = bulletsCount->GetComponent<RectTransform>())
             rect->SetAnchoredPosition({static_cast<float>(shown) * iconSpacing, rect->anchoredPosition().y});
+    Relayout();
 }
 
 void UI_BulletsList::UseBullet() {
@@ -73,10 +77,22 @@ void UI_BulletsList::UseBullet() {
 
 void UI_BulletsList::RemoveLastIcon() {
     while (!bulletsList_.empty() && static_cast<int>(bulletsList_.size()) > BulletsLeft()) {
-        if (auto& icon = bulletsList_.back()) Runtime::Current().Destroy(&icon->gameObject());
+        RemoveIcon(bulletsList_.back().get());
         bulletsList_.pop_back();
     }
     SetBulletsCount();
+    Relayout();
+}
+
+void UI_BulletsList::RemoveIcon(UI_Bullet* icon) {
+    if (!icon) return;
+    // Out of the layout at once; the object itself goes at the end of the frame.
+    icon->gameObject().SetActive(false);
+    Runtime::Current().Destroy(&icon->gameObject());
+}
+
+void UI_BulletsList::Relayout() {
+    if (auto* rect = gameObject().GetComponent<RectTransform>()) rect->ApplyLayout(true);
 }
 
 void UI_BulletsList::SetBulletsCount() {

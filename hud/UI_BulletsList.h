@@ -21,7 +21,7 @@ public:
     std::string bulletPrefab = "Prefabs/UI/UI_Bullet";  // one icon
     Ref<GameObject> bulletsCount;                        // the "+N" label
     Ref<GameObject> bulletsListTransform;                // icons go here, left to right
-    float iconSpacing = 64.0f;                           // layout units between icons
+    float iconSpacing = 64.0f;                           // without a layout group on the parent
     int normalBullets = 0;
     int goldenBullets = 0;
 
@@ -39,6 +39,8 @@ public:
 private:
     void SetBulletsCount();
     void RemoveLastIcon();
+    void RemoveIcon(UI_Bullet* icon);
+    void Relayout();
     Transform* IconParent();
 
     std::vector<Ref<UI_Bullet>> bulletsList_;

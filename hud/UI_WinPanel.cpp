@@ -1,8 +1,10 @@
 #include "hud/UI_WinPanel.h"
 
 #include "ads/AdsController.h"
+#include "ads/GameEndPermissions.h"
 #include "audio/AudioController.h"
 #include "core/GameActions.h"
+#include "menus/CanvasPanelAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Reflect.h"
@@ -29,6 +31,11 @@ void UI_WinPanel::Reflect(Reflector& r) {
     r.Method("RestartButtonPressed", [this] { RestartButtonPressed(); });
     r.Method("NextButtonPressed", [this] { NextButtonPressed(); });
     r.Method("RequestThreeStars", [this] { RequestThreeStars(); });
+    r.Method("AnimateOUT", [this] { AnimateOUT(); });
+}
+
+void UI_WinPanel::Awake() {
+    animation_ = Ref<CanvasPanelAnimation>::From(gameObject().GetComponent<CanvasPanelAnimation>());
 }
 
 void UI_WinPanel::Initialize(int stars) {
@@ -37,6 +44,7 @@ void UI_WinPanel::Initialize(int stars) {
         if (Image* star = starImages[i].get())
             star->sprite = static_cast<int>(i) < stars ? earnedStarSprite : missedStarSprite;
     if (!AdsController::RewardedAdLoaded()) DisableSkipButton();
+    if (animation_) animation_->FadeIn();
 }
 
 void UI_WinPanel::DisableSkipButton() {
@@ -58,21 +66,33 @@ void UI_WinPanel::RewardAdWatched() {
     GameActions::OnThreeStarsBought.Rise();
 }
 
-void UI_WinPanel::RestartButtonPressed() {
+void UI_WinPanel::RestartButtonPressed() { Continue(true); }
+
+void UI_WinPanel::NextButtonPressed() { Continue(false); }
+
+void UI_WinPanel::Continue(bool restart) {
     if (pressed_) return;
     pressed_ = true;
     PlayButtonSound();
-    GameActions::OnRestartLevel.Rise();
+    continuation_.Run(*this, GameEndPermissions::RequestAd(true), [restart] {
+        if (restart)
+            GameActions::OnRestartLevel.Rise();
+        else
+            GameActions::OnPlayNext.Rise();
+    });
 }
 
-void UI_WinPanel::NextButtonPressed() {
-    if (pressed_) return;
-    pressed_ = true;
-    PlayButtonSound();
-    GameActions::OnPlayNext.Rise();
+void UI_WinPanel::AnimateOUT() {
+    if (animation_) {
+        animation_->destroyOnHide = true;
+        animation_->FadeOut();
+    } else {
+        Runtime::Current().Destroy(&gameObject());
+    }
 }
 
 void UI_WinPanel::OnDestroy() {
+    continuation_.Cancel();
     if (adHandler_) AdsController::OnRewardedAdWatched.Remove(adHandler_);
     adHandler_ = 0;
 }
