@@ -37,10 +37,15 @@ struct Wanted {
     const char* file;
     const char* package;
 };
-const Wanted kWanted[2][2] = {
+const Wanted kWanted[kFontFaceCount][2] = {
     {{"DejaVuSans.ttf", "fonts-dejavu-core"}, {"DejaVuSans-Bold.ttf", "fonts-dejavu-core"}},
     {{"DroidSansFallbackFull.ttf", "fonts-droid-fallback"}, {"DroidSansFallbackFull.ttf", "fonts-droid-fallback"}},
+    {{"DejaVuSansCondensed.ttf", "fonts-dejavu-extra"}, {"DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"}},
 };
+const char* const kFaceNames[kFontFaceCount] = {"DejaVuSans", "DroidSansFallback", "DejaVuSansCondensed"};
+
+// Faces a missing file of which makes the set unusable; the others are drawn by the usual chain.
+bool Required(int face) { return face != static_cast<int>(FontFace::Condensed); }
 
 std::string Locate(const std::vector<std::string>& dirs, const char* file) {
     for (const auto& d : dirs) {
@@ -71,7 +76,7 @@ std::vector<std::string> FontSet::DefaultSearchDirs() {
 FontSet::FontSet(std::vector<std::string> dirs) {
     InitTtf();
     std::vector<std::string> missing;
-    for (int face = 0; face < 2; ++face) {
+    for (int face = 0; face < kFontFaceCount; ++face) {
         for (int bold = 0; bold < 2; ++bold) {
             FileSpec& spec = files_[face][bold];
             spec.path = Locate(dirs, kWanted[face][bold].file);
@@ -82,7 +87,7 @@ FontSet::FontSet(std::vector<std::string> dirs) {
                 spec.synthesiseBold = true;
                 continue;
             }
-            if (spec.path.empty()) {
+            if (spec.path.empty() && Required(face)) {
                 const std::string what = std::string(kWanted[face][bold].file) + " (Debian package " +
                                          kWanted[face][bold].package + ")";
                 if (std::find(missing.begin(), missing.end(), what) == missing.end()) missing.push_back(what);
@@ -137,21 +142,60 @@ void FontSet::Trim(size_t maxOpen) {
     open_.clear();
 }
 
-FontFace FontSet::FaceFor(char32_t cp) {
-    if (auto it = faceCache_.find(cp); it != faceCache_.end()) return it->second;
-    FontFace face = FontFace::Primary;
-    TTF_Font* primary = Get(FontFace::Primary, false, 16);
-    if (!primary || !TTF_GlyphIsProvided32(primary, cp)) {
-        TTF_Font* fallback = Get(FontFace::Fallback, false, 16);
-        if (fallback && TTF_GlyphIsProvided32(fallback, cp)) face = FontFace::Fallback;
-        else if (!primary && fallback) face = FontFace::Fallback;
+bool FontSet::ParseFontName(const std::string& name, FontFace& out) {
+    for (int face = 0; face < kFontFaceCount; ++face)
+        if (name == kFaceNames[face]) {
+            out = static_cast<FontFace>(face);
+            return true;
+        }
+    return false;
+}
+
+const char* FontSet::FontName(FontFace face) { return kFaceNames[static_cast<int>(face)]; }
+
+bool FontSet::Has(FontFace face) const { return !files_[static_cast<int>(face)][0].path.empty(); }
+
+FontFace FontSet::LeadFace(const std::string& font) {
+    if (font.empty()) return FontFace::Primary;
+    FontFace named;
+    if (!ParseFontName(font, named)) {
+        if (reported_.insert(font).second) Log::Warning("Unknown font " + font + "; drawn in " + FontName(FontFace::Primary));
+        return FontFace::Primary;
     }
-    faceCache_[cp] = face;
+    if (!Has(named)) {
+        if (reported_.insert(font).second)
+            Log::Warning(std::string("Font not found: ") + kWanted[static_cast<int>(named)][0].file + " (Debian package " +
+                         kWanted[static_cast<int>(named)][0].package + "); " + font + " is drawn in " +
+                         FontName(FontFace::Primary));
+        return FontFace::Primary;
+    }
+    return named;
+}
+
+FontFace FontSet::FaceFor(char32_t cp, const std::string& font) {
+    const FontFace lead = LeadFace(font);
+    auto& cache = faceCache_[static_cast<int>(lead)];
+    if (auto it = cache.find(cp); it != cache.end()) return it->second;
+    // The named face, then the usual chain: the primary font, then the fallback.
+    FontFace chain[3] = {lead, FontFace::Primary, FontFace::Fallback};
+    FontFace face = FontFace::Primary;
+    bool anyOpen = false;
+    for (FontFace candidate : chain) {
+        TTF_Font* f = Get(candidate, false, 16);
+        if (!f) continue;
+        if (!anyOpen) face = candidate;  // nothing has the glyph: the first face there draws the box
+        anyOpen = true;
+        if (TTF_GlyphIsProvided32(f, cp)) {
+            face = candidate;
+            break;
+        }
+    }
+    cache[cp] = face;
     return face;
 }
 
-bool FontSet::HasGlyph(char32_t cp) {
-    TTF_Font* f = Get(FaceFor(cp), false, 16);
+bool FontSet::HasGlyph(char32_t cp, const std::string& font) {
+    TTF_Font* f = Get(FaceFor(cp, font), false, 16);
     return f && TTF_GlyphIsProvided32(f, cp);
 }
 

@@ -80,7 +80,7 @@ private:
                 }
                 if (c == ' ' || c == '\t') {
                     if (atoms_.empty() || atoms_.back().kind != Atom::Space) atoms_.push_back({Atom::Space, {}, 0, false});
-                    AddChar(atoms_.back(), si, FontFace::Primary, " ", 0, 1);
+                    AddChar(atoms_.back(), si, fonts_.LeadFace(o_.font), " ", 0, 1);
                     joinNext = false;
                     continue;
                 }
@@ -88,7 +88,7 @@ private:
                 const bool open = !atoms_.empty() && atoms_.back().kind == Atom::Word;
                 const bool attach = open && (joinNext || NoBreakBefore(c) || (!cjk && !atoms_.back().lastCjk));
                 if (!attach) atoms_.push_back({Atom::Word, {}, 0, false});
-                AddChar(atoms_.back(), si, fonts_.FaceFor(c), t, from, i);
+                AddChar(atoms_.back(), si, fonts_.FaceFor(c, o_.font), t, from, i);
                 atoms_.back().lastCjk = cjk;
                 joinNext = NoBreakAfter(c);
             }
@@ -215,7 +215,8 @@ private:
         TextLayout out;
         int y = 0;
         TTF_Font* baseFont = nullptr;
-        if (!spans_.empty()) baseFont = fonts_.Get(FontFace::Primary, spans_[0].bold, PixelSize(spans_[0], o_.sizeScale));
+        if (!spans_.empty())
+            baseFont = fonts_.Get(fonts_.LeadFace(o_.font), spans_[0].bold, PixelSize(spans_[0], o_.sizeScale));
         for (size_t li = 0; li < lines_.size(); ++li) {
             TextLine line;
             for (const Piece& p : lines_[li]) {

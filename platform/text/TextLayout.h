@@ -39,6 +39,7 @@ struct LayoutOptions {
     float sizeScale = 1.0f;   // span sizes times this are the pixel sizes
     float lineSpacing = 1.0f;
     HorizontalAlign align = HorizontalAlign::Left;
+    std::string font;  // FontSet font name; empty: the usual chain
 };
 
 TextLayout LayoutText(FontSet& fonts, const std::vector<TextSpan>& spans, const LayoutOptions& options);

@@ -24,6 +24,7 @@ bool ParseTextAnchor(const std::string& name, TextAnchor& out) {
 }
 
 void TextStyle::Reflect(Reflector& r) {
+    r.Field("font", font);
     r.Field("fontSize", fontSize);
     r.Field("color", color);
     std::string anchor = TextAnchorName(alignment);

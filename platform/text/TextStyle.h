@@ -24,6 +24,9 @@ const char* TextAnchorName(TextAnchor a);
 bool ParseTextAnchor(const std::string& name, TextAnchor& out);
 
 struct TextStyle {
+    // The face drawn first (FontSet::ParseFontName); empty: the usual chain. Glyphs it lacks come
+    // from the chain, so any script still draws.
+    std::string font;
     float fontSize = 32.0f;
     Color color = Color::White();
     TextAnchor alignment = TextAnchor::UpperLeft;

@@ -64,6 +64,7 @@ void Text::DrawUI(UIDrawContext& ctx) {
 void Text::Reflect(Reflector& r) {
     r.Field("text", text);
     ReflectGraphic(r);
+    r.Field("font", style.font);
     r.Field("fontSize", style.fontSize);
     std::string anchor = TextAnchorName(style.alignment);
     r.Field("alignment", anchor);

@@ -1,8 +1,9 @@
 #pragma once
 // A label in the element's rectangle: alignment, wrapping at the rectangle's width, best fit (the
 // largest size in [minSize, maxSize] that fits the rectangle), outline or shadow, and the rich-text
-// subset <size=N>, <color=#RRGGBB>, <b>. Sizes are canvas units; the renderer rasterises at the size
-// shown and keeps the result until the text, style, box or scale change.
+// subset <size=N>, <color=#RRGGBB>, <b>; drawn in a chosen face (style.font) with the usual
+// fallback faces behind it. Sizes are canvas units; the renderer rasterises at the size shown and
+// keeps the result until the text, style, box or scale change.
 #include <string>
 
 #include "platform/text/TextStyle.h"
@@ -20,6 +21,8 @@ public:
     TextStyle style;
 
     void SetText(const std::string& value) { text = value; }
+    // A FontSet font name; empty is the usual chain.
+    void SetFont(const std::string& name) { style.font = name; }
 
     // The style as drawn (style with the graphic's colour).
     TextStyle DrawStyle() const;

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "localization/AdjustFontToLanguage.h"
 #include "localization/GameLanguage.h"
 #include "localization/LanguageController.h"
 #include "localization/StringIds.h"
@@ -228,16 +229,23 @@ TEST_F(LanguageTablesTest, EveryStringIsDrawnByTheGamesFonts) {
     FontSet& fonts = Renderer::Of(runtime).text().fonts();
     if (!fonts.ok()) GTEST_SKIP() << fonts.error();
     LanguageController* lc = LanguageController::instance();
+    const AdjustFontToLanguage fontByLanguage;
     for (SystemLanguage language : GameLanguage::availableLanguages()) {
         SCOPED_TRACE(SystemLanguageName(language));
         lc->ForceLanguage(language);
-        for (const std::string& id : lc->languageFile()->SectionNames()) {
-            std::string text = lc->GetStringWithNewLinesAndSpaces(id);
-            for (char32_t cp : CodePoints(text)) {
-                if (cp == U'\n') continue;
-                EXPECT_NE(cp, char32_t(0xFFFD)) << id << ": not UTF-8";
-                EXPECT_TRUE(fonts.HasGlyph(cp)) << id << ": no glyph for U+" << std::hex << std::uppercase
-                                                << static_cast<unsigned>(cp) << " in \"" << text << "\"";
+        // In the usual chain, and in the font labels take for this language.
+        const std::string* languageFont = fontByLanguage.FontFor(language);
+        ASSERT_NE(languageFont, nullptr);
+        for (const std::string& font : {std::string(), *languageFont}) {
+            for (const std::string& id : lc->languageFile()->SectionNames()) {
+                std::string text = lc->GetStringWithNewLinesAndSpaces(id);
+                for (char32_t cp : CodePoints(text)) {
+                    if (cp == U'\n') continue;
+                    EXPECT_NE(cp, char32_t(0xFFFD)) << id << ": not UTF-8";
+                    EXPECT_TRUE(fonts.HasGlyph(cp, font))
+                        << id << ": no glyph for U+" << std::hex << std::uppercase << static_cast<unsigned>(cp)
+                        << " in \"" << text << "\" (font \"" << font << "\")";
+                }
             }
         }
     }
