@@ -118,7 +118,8 @@ int RunGame(const Options& o) {
     renderer.overlay().SetFrameTimeVisible(o.frameTime);
     Window* window = renderer.window();
     if (window) window->SyncScreen();
-    if (!renderer.text().fonts().ok()) std::cerr << "vantor: " << renderer.text().fonts().error() << '\n';
+    // Opens the fonts now, so a missing one is reported (by file and package) before the first scene.
+    renderer.text().fonts();
 
     std::string firstScene = o.scene.empty() ? kFirstScene : o.scene;
     if (o.level) {  // a level straight from the command line, reported when it ends

@@ -58,6 +58,18 @@ TEST_F(Screenshots, HeadlessRunsDrawOffscreenAtTheWindowSize) {
     EXPECT_GT(Variety(img), 0.5) << "a drawn frame, not a cleared one";
 }
 
+TEST_F(Screenshots, HeadlessRunsAreDeterministicToThePixel) {
+    std::vector<PixelImage> shots;
+    for (const char* name : {"a.png", "b.png"}) {
+        const auto png = dir / name;
+        ASSERT_EQ(Run("", "--headless --seed 3 --scene PlatformDemo --frames 17 --screenshot '" + png.string() + "'"), 0)
+            << Output();
+        shots.push_back(PixelImage::Load(png.string()));
+    }
+    ASSERT_FALSE(shots[0].empty());
+    EXPECT_TRUE(shots[0].rgba == shots[1].rgba) << "same frames, same sparks, same tweens";
+}
+
 TEST_F(Screenshots, AWindowOnTheOffscreenVideoDriverTakesItAtTheTimeAskedAndEndsThere) {
     const auto png = dir / "window.png";
     ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen", "--scene PlatformDemo --screenshot-at 0.3 --screenshot '" + png.string() + "'"), 0)
