@@ -27,7 +27,8 @@ double AlignShotTime(double t, double frameSeconds) {
     const double offset = 0.25 * frameSeconds;
     double k = std::ceil((t - offset) / frameSeconds - 1e-9);
     if (k < 0) k = 0;
-    return k * frameSeconds + offset;
+    // To the millisecond, as the script writes it, so the time kept is the time played.
+    return std::round((k * frameSeconds + offset) * 1000.0) / 1000.0;
 }
 
 }  // namespace vk::solve
