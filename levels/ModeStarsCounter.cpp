@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/render/TextMesh.h"
+#include "platform/ui/Text.h"
 
 namespace vk {
 
@@ -18,8 +18,8 @@ void ModeStarsCounter::Reflect(Reflector& r) {
 }
 
 void ModeStarsCounter::Start() {
-    TextMesh* label = starsText.get();
-    if (!label) label = gameObject().GetComponent<TextMesh>();
+    Text* label = starsText.get();
+    if (!label) label = gameObject().GetComponent<Text>();
     if (!label) {
         Log::Warning("ModeStarsCounter on " + gameObject().name + " has no label");
         return;

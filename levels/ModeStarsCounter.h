@@ -9,12 +9,12 @@
 
 namespace vk {
 
-class TextMesh;
+class Text;
 
 class ModeStarsCounter : public Component {
     VK_COMPONENT(ModeStarsCounter)
 public:
-    Ref<TextMesh> starsText;
+    Ref<Text> starsText;
     std::vector<GameMode> gameModesToSearch;
 
     void Reflect(Reflector& r) override;

@@ -13,6 +13,7 @@
 #include "levels/GameplayeHelper.h"
 #include "levels/LevelBackgroundManager.h"
 #include "levels/LevelsBuilder.h"
+#include "levels/ModeStarsCounter.h"
 #include "levels/ThrowForceVariables.h"
 #include "platform/core/Camera.h"
 #include "platform/core/DataFolder.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Transform.h"
 #include "platform/data/SceneLoading.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -230,6 +232,25 @@ TEST_F(LevelBackgroundTest, PicksTheWorldsPictureAndCoversTheCameraWidth) {
     EXPECT_NEAR(object->transform().localScale().x, 13.5f / 10.8f, 1e-4f);
     EXPECT_NEAR(object->transform().localScale().y, 13.5f / 10.8f, 1e-4f);
     EXPECT_EQ(manager->backgroundRenderer.get(), renderer);
+}
+
+using ModeStarsCounterTest = HelperFixture;
+
+TEST_F(ModeStarsCounterTest, ShowsCollectedOverPossibleStarsOfTheListedModes) {
+    Standard().CompleteLvl(1, 2);
+    Standard().CompleteLvl(2, 3);
+    GameProgress::instance()->GetProgress(GameMode::Rocket)->CompleteLvl(1, 1);
+
+    GameObject* object = runtime_->CreateObject("Stars");
+    auto* label = object->AddComponent<Text>();
+    auto* counter = object->AddComponent<ModeStarsCounter>();
+    counter->gameModesToSearch = {GameMode::Standard};
+    runtime_->Tick(0.02f);
+    EXPECT_EQ(label->text, "5/60");  // twenty standard levels of three stars
+
+    // Both modes: the rocket star counts, its empty catalogue adds nothing possible.
+    EXPECT_EQ(ModeStarsCounter::StarsLabel({GameMode::Standard, GameMode::Rocket}), "6/60");
+    EXPECT_EQ(ModeStarsCounter::StarsLabel({}), "0/0");
 }
 
 }  // namespace
