@@ -58,7 +58,6 @@ void ParticleSystem::Restart() {
     playing_ = emitting_ = true;
     time_ = 0;
     cycleTime_ = -1;
-    rateCarry_ = 0;
     stopActionPending_ = false;
 }
 
@@ -154,10 +153,10 @@ void ParticleSystem::Simulate(float dt, float unscaledDt) {
                             if (at > low && at <= end) Emit(b.count);
                         }
                 if (emissionEnabled && rateOverTime > 0) {
-                    rateCarry_ += rateOverTime * (end - start);
-                    const int n = static_cast<int>(rateCarry_);
-                    rateCarry_ -= static_cast<float>(n);
-                    Emit(n);
+                    // Counted from the cycle's start, so rounding in the steps never loses a
+                    // particle: a cycle emits rate x duration of them.
+                    auto upTo = [&](float t) { return static_cast<int>(std::floor(rateOverTime * t + 1e-4f)); };
+                    Emit(upTo(end) - upTo(start));
                 }
                 active -= end - start;
                 cycleTime_ = end;

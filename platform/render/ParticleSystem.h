@@ -111,7 +111,6 @@ private:
     bool stopActionPending_ = false;
     float time_ = 0;          // since Play, including the delay
     float cycleTime_ = -1;    // within the current cycle (delay excluded)
-    float rateCarry_ = 0;
 };
 
 }  // namespace vk
