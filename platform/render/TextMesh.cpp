@@ -1,5 +1,8 @@
 #include "platform/render/TextMesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/data/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -24,7 +27,15 @@ bool TextMesh::GetBounds(Rect& out) {
                      : HorizontalOf(style.alignment) == HorizontalAlign::Center ? 0.5f : 1.0f;
     const float fy = VerticalOf(style.alignment) == VerticalAlign::Upper ? 1.0f
                      : VerticalOf(style.alignment) == VerticalAlign::Middle ? 0.5f : 0.0f;
-    const Rect local{-lastSize_.x * fx, -lastSize_.y * fy, lastSize_.x, lastSize_.y};
+    Rect local{-lastSize_.x * fx, -lastSize_.y * fy, lastSize_.x, lastSize_.y};
+    // The outline and the shadow draw outside the laid-out block.
+    const float o = std::max(0.0f, style.outlineWidth);
+    local = {local.x - o, local.y - o, local.width + 2 * o, local.height + 2 * o};
+    if (style.shadow) {
+        const Vector2 s = style.shadowOffset;
+        local = {local.x + std::min(0.0f, s.x), local.y + std::min(0.0f, s.y), local.width + std::fabs(s.x),
+                 local.height + std::fabs(s.y)};
+    }
     const Affine2& m = transform().World();
     bool any = false;
     for (Vector2 c : {Vector2{local.x, local.y}, Vector2{local.x + local.width, local.y},
