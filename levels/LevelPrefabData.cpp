@@ -1,5 +1,6 @@
 #include "levels/LevelPrefabData.h"
 
+#include "menus/FitCameraWidth.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"

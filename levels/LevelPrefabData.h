@@ -8,12 +8,14 @@
 
 namespace vk {
 
+class FitCameraWidth;
+
 class LevelPrefabData : public Component {
     VK_COMPONENT(LevelPrefabData)
 public:
     BulletType bulletType = BulletType::RifleBullet;  // overwritten from the character at creation
     LevelSize levelSize = LevelSize::Small;
-    Ref<GameObject> cameraFitter;  // edit-time camera fitter of the template; unused in play
+    Ref<FitCameraWidth> cameraFitter;  // edit-time camera fitter of the template; unused in play
     Ref<GameObject> playerObject;  // found among the level's objects when not set
 
     void Reflect(Reflector& r) override;

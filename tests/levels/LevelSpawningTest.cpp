@@ -12,6 +12,7 @@
 #include "levels/GameProgress.h"
 #include "levels/GameplayeHelper.h"
 #include "levels/LevelBackgroundManager.h"
+#include "levels/LevelPrefabData.h"
 #include "levels/LevelsBuilder.h"
 #include "levels/ModeStarsCounter.h"
 #include "levels/ThrowForceVariables.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/data/SceneLoading.h"
+#include "platform/data/Templates.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 
@@ -251,6 +253,56 @@ TEST_F(ModeStarsCounterTest, ShowsCollectedOverPossibleStarsOfTheListedModes) {
     // Both modes: the rocket star counts, its empty catalogue adds nothing possible.
     EXPECT_EQ(ModeStarsCounter::StarsLabel({GameMode::Standard, GameMode::Rocket}), "6/60");
     EXPECT_EQ(ModeStarsCounter::StarsLabel({}), "0/0");
+}
+
+using LevelPrefabDataTest = HelperFixture;
+
+TEST_F(LevelPrefabDataTest, TakesTheShotKindFromTheLevelsCharacter) {
+    auto withCharacter = Templates::Parse(R"({"name": "Level", "components": [{"type": "LevelPrefabData", "bulletType": 0, "levelSize": 2}],
+        "children": [{"name": "Stand", "children": [{"name": "Gunner", "components": [{"type": "CharacterController", "bulletType": 2}]}]}]})",
+                                          "Levels/WithCharacter");
+    ASSERT_NE(withCharacter, nullptr);
+    GameObject* level = Templates::Instantiate(*withCharacter);
+    ASSERT_NE(level, nullptr);
+    auto* data = level->GetComponent<LevelPrefabData>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->bulletType, BulletType::Missile);
+    EXPECT_EQ(data->levelSize, LevelSize::Large);
+    ASSERT_NE(data->playerObject.get(), nullptr);
+    EXPECT_EQ(data->playerObject->name, "Gunner");
+
+    LogCapture log;
+    auto without = Templates::Parse(R"({"name": "Empty", "components": [{"type": "LevelPrefabData", "bulletType": 1}]})",
+                                    "Levels/Empty");
+    GameObject* empty = Templates::Instantiate(*without);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GetComponent<LevelPrefabData>()->bulletType, BulletType::Grenade) << "the template's own kind stays";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "There is no player object assign in Level Prefab Data!"));
+}
+
+TEST_F(LevelPrefabDataTest, EveryShippedLevelHasItsDataCharacterAndEnemies) {
+    SceneLoading::Install(*runtime_);
+    const CameraData cameras = CameraData::Load();
+    bool sizes[3] = {false, false, false};
+    for (int id = 1; id <= 20; ++id) {
+        LogCapture log;
+        GameObject* level = LevelsBuilder::SpawnLevel(GameMode::Standard, id);
+        ASSERT_NE(level, nullptr) << id;
+        auto* data = level->GetComponent<LevelPrefabData>();
+        ASSERT_NE(data, nullptr) << id;
+        EXPECT_NE(data->playerObject.get(), nullptr) << id;
+        EXPECT_EQ(data->bulletType, BulletType::RifleBullet) << id;
+        EXPECT_TRUE(cameras.GetCameraSize(data->levelSize).has_value()) << id;
+        sizes[static_cast<int>(data->levelSize)] = true;
+        int enemies = 0;
+        for (Transform* child : level->transform().children())
+            if (child->gameObject().name.rfind("Enemy", 0) == 0) ++enemies;
+        EXPECT_GE(enemies, 1) << id;
+        for (const LogLine& line : log.Lines())
+            EXPECT_NE(line.level, LogLevel::Error) << "level " << id << ": " << line.text;
+        runtime_->DestroyImmediate(level);
+    }
+    EXPECT_TRUE(sizes[0] && sizes[1] && sizes[2]) << "World 1 has levels of every size";
 }
 
 }  // namespace
