@@ -4,6 +4,9 @@
 #include "hud/UI_Bullet.h"
 #include "hud/UI_BulletsList.h"
 #include "platform/data/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/profile/ProfileTestSupport.h"
 
 using namespace vk;
@@ -12,8 +15,12 @@ namespace {
 
 class UI_BulletsListTest : public test::RuntimeFixture {
 protected:
+    // A row in a HUD canvas, as the game room has it.
     UI_BulletsList* Row() {
-        GameObject* obj = Templates::Instantiate("Prefabs/UI/BulletsList");
+        GameObject* hud = runtime_->CreateObject("HUD");
+        hud->AddComponent<Canvas>();
+        hud->AddComponent<CanvasScaler>();
+        GameObject* obj = Templates::Instantiate("Prefabs/UI/BulletsList", &hud->transform());
         return obj ? obj->GetComponent<UI_BulletsList>() : nullptr;
     }
     std::vector<std::string> Sprites(UI_BulletsList* row) {
@@ -56,6 +63,66 @@ TEST_F(UI_BulletsListTest, MoreShotsThanIconsShowACountUntilTheyFit) {
     for (int i = 0; i < 20; ++i) row->UseBullet();
     EXPECT_EQ(row->BulletsLeft(), 0);
     EXPECT_TRUE(row->Icons().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The row as the game room shows it, per shot kind: after each shot the icons left, ordinary ones
+// first, gold ones after them, the last gold one going first.
+TEST_F(UI_BulletsListTest, EachShotKindShowsItsOwnPicturesAndLosesTheLastGoldFirst) {
+    const BulletSprites kinds[] = {
+        {BulletType::RifleBullet, "shot_bullet", "shot_bullet_gold", "shot_bullet"},
+        {BulletType::Grenade, "shot_grenade", "shot_grenade_gold", "shot_grenade"},
+        {BulletType::Missile, "shot_rocket", "shot_rocket_gold", "shot_rocket"},
+    };
+    for (const BulletSprites& kind : kinds) {
+        SCOPED_TRACE(kind.normalBulletSprite);
+        UI_BulletsList* row = Row();
+        ASSERT_NE(row, nullptr);
+        row->InitializeBulletSprites(4, 2, kind);
+        const std::string n = kind.normalBulletSprite, g = kind.goldBulletSprite;
+        const std::vector<std::vector<std::string>> afterEachShot = {
+            {n, n, g, g}, {n, n, g}, {n, n}, {n}, {}};
+        for (size_t shot = 0; shot < afterEachShot.size(); ++shot) {
+            SCOPED_TRACE(shot);
+            if (shot > 0) row->UseBullet();
+            EXPECT_EQ(Sprites(row), afterEachShot[shot]);
+        }
+        EXPECT_EQ(row->GoldBulletsLeft(), 0);
+    }
+}
+
+// Icons go left to right in the order they were made, and the count label sits after the last
+// one, as wide as its number needs.
+TEST_F(UI_BulletsListTest, IconsRunLeftToRightWithTheCountAtTheEnd) {
+    struct Case {
+        int shots;
+        const char* label;
+        float width;
+    };
+    const Case cases[] = {{5, "", 0.0f}, {13, "+5", 90.0f}, {20, "+12", 140.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shots);
+        UI_BulletsList* row = Row();
+        ASSERT_NE(row, nullptr);
+        row->InitializeBulletSprites(c.shots, 1, sprites_);
+        ASSERT_TRUE(row->bulletsCount);
+        auto* label = row->bulletsCount->GetComponent<RectTransform>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(row->CountText(), c.label);
+        EXPECT_FLOAT_EQ(label->size().x, c.width);
+        float lastRight = -1e9f;
+        for (auto& icon : row->Icons()) {
+            Rect r = icon->gameObject().GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_GE(r.x, lastRight) << "icons overlap or run backwards";
+            lastRight = r.x + r.width;
+        }
+        EXPECT_GE(label->ScreenRect().x, lastRight);
+        const auto& siblings = row->bulletsCount->transform().parent()->children();
+        EXPECT_EQ(siblings.back(), &row->bulletsCount->transform()) << "the label is last in layout order";
+    }
 }
 
 }  // namespace
