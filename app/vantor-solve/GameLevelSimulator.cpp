@@ -1,6 +1,8 @@
 #include "app/vantor-solve/GameLevelSimulator.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -51,7 +53,12 @@ void PrepareSolverProcess(const std::vector<std::string>& roots, int windowWidth
     // it. Every playthrough starts from a first-run profile, and worker threads never race over
     // one save file (nor wait for it to reach the disk).
     const fs::path blocker = fs::temp_directory_path() / ("vantor-solve-" + std::to_string(::getpid()));
-    { std::FILE* f = std::fopen(blocker.c_str(), "w"); if (f) std::fclose(f); }
+    static std::string made;
+    if (made.empty()) {
+        made = blocker.string();
+        std::atexit([] { std::remove(made.c_str()); });
+    }
+    if (std::FILE* f = std::fopen(blocker.c_str(), "w")) std::fclose(f);
     DataFolder::SetPath((blocker / "saves").string());
 }
 
