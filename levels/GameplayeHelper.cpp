@@ -1,5 +1,6 @@
 #include "levels/GameplayeHelper.h"
 
+#include "core/GameData.h"
 #include "core/Globals.h"
 #include "levels/GameModeDataManager.h"
 #include "levels/GameProgress.h"
@@ -32,7 +33,16 @@ std::optional<LevelData> InitializeGameData(GameMode mode, int absoluteLevelID) 
 }
 
 int GetMoneyForStars(int stars) {
-    return stars >= 1 && stars <= 3 ? kStarMoney * stars : 0;
+    switch (stars) {
+        case 1:
+            return GameData::ONE_STAR_MONEY;
+        case 2:
+            return GameData::TWO_STARS_MONEY;
+        case 3:
+            return GameData::THREE_STARS_MONEY;
+        default:
+            return GameData::ZERO_STARS_MONEY;
+    }
 }
 
 int GetWonMoney(int oldStars, int currentStars) {

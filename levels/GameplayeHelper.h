@@ -8,9 +8,6 @@
 
 namespace vk::GameplayeHelper {
 
-// Coins for each star earned.
-constexpr int kStarMoney = 100;
-
 // The level after it in the same mode's catalogue, or nothing.
 std::optional<LevelData> GetNextLevel(const SinglePlayerGameData& currentData);
 // Sets the level the next game room plays.
@@ -18,7 +15,7 @@ void InitializeGameData(GameMode mode, std::optional<LevelData> levelData);
 // Looks the level up in the mode's catalogue and sets it (possibly as none); returns it.
 std::optional<LevelData> InitializeGameData(GameMode mode, int absoluteLevelID);
 
-// 100 per star for 1 to 3 stars, else 0.
+// The star money of GameData: 100, 200 or 300 for 1 to 3 stars, else 0.
 int GetMoneyForStars(int stars);
 // The money of the stars above the best earlier result; 0 when not improved.
 int GetWonMoney(int oldStars, int currentStars);
