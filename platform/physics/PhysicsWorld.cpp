@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -358,7 +359,10 @@ void PhysicsWorld::FixedStep(float dt) {
     ApplyMoves(dt);
     ApplyEffectors();
     stepping_ = true;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point stepStart = Clock::now();
     world_->Step(dt, velocityIterations, positionIterations);
+    box2dStepNs_ += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - stepStart).count();
     stepping_ = false;
     RestoreMoves();
     PullPoses();

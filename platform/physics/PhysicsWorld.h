@@ -76,6 +76,8 @@ public:
     const ContactTracker& contacts() const { return *contacts_; }
     // True while Box2D steps: the world is locked.
     bool stepping() const { return stepping_; }
+    // Wall-clock nanoseconds spent inside Box2D's own step since the world was made (profiling).
+    std::int64_t box2dStepNanoseconds() const { return box2dStepNs_; }
 
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
@@ -115,6 +117,7 @@ private:
     std::uint32_t matrix_[PhysicsLayers::kCount];
     bool matrixChanged_ = false;
     bool stepping_ = false;
+    std::int64_t box2dStepNs_ = 0;
     bool orderDirty_ = false;
 
     std::vector<Rigidbody2D*> bodies_;
