@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "levels/HeadlessLevelRun.h"
 #include "levels/LevelDataParser.h"
 #include "platform/core/Resources.h"
@@ -30,7 +32,9 @@ struct LevelRun {
 
 // Runs the game headless on one level in a data folder of its own.
 LevelRun PlayLevel(int level, const std::string& script, const std::string& tag) {
-    const fs::path data = fs::temp_directory_path() / ("vk-level-run-" + tag + "-" + std::to_string(level));
+    // Several builds may run these tests at once: every run gets a folder of its own.
+    const fs::path data = fs::temp_directory_path() / ("vk-level-run-" + std::to_string(::getpid()) + "-" + tag + "-" +
+                                                      std::to_string(level));
     fs::remove_all(data);
     std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + VK_VANTOR_EXE +
                           "' --headless --mode standard --level " + std::to_string(level) + " --exit-on-end" +
@@ -57,7 +61,7 @@ int ShotsInScript(const std::string& path) {
 }
 
 std::string WriteScript(const std::string& name, const std::string& text) {
-    const fs::path path = fs::temp_directory_path() / name;
+    const fs::path path = fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
     std::ofstream(path) << text;
     return path.string();
 }
