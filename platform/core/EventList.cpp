@@ -8,29 +8,11 @@
 namespace vk {
 namespace {
 // A reflector that ignores fields and only looks for one entry point.
-class MethodFinder final : public Reflector {
+class MethodFinder final : public EntryPointVisitor {
 public:
     explicit MethodFinder(const std::string& name) : name_(name) {}
     std::function<void(const EventArg&)> found;
 
-    bool IsReading() const override { return false; }
-    void Value(const char*, bool&) override {}
-    void Value(const char*, int&) override {}
-    void Value(const char*, long long&) override {}
-    void Value(const char*, float&) override {}
-    void Value(const char*, double&) override {}
-    void Value(const char*, std::string&) override {}
-    void Value(const char*, Vector2&) override {}
-    void Value(const char*, Color&) override {}
-    void Value(const char*, Ref<GameObject>&) override {}
-    void Value(const char*, ComponentSlot&) override {}
-    void Value(const char*, EventList&) override {}
-    bool EnterRecord(const char*) override { return false; }
-    void LeaveRecord() override {}
-    bool EnterList(const char*, size_t&) override { return false; }
-    void EnterElement(size_t) override {}
-    void LeaveElement() override {}
-    void LeaveList() override {}
     void Method(const char* name, std::function<void(const EventArg&)> fn) override {
         if (!found && name_ == name) found = std::move(fn);
     }

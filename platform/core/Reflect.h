@@ -95,6 +95,30 @@ public:
     void Field(const char* name, T& v);
 };
 
+// A reflector that skips every field and hears only the entry points (Method).
+class EntryPointVisitor : public Reflector {
+public:
+    bool IsReading() const override { return false; }
+    void Value(const char*, bool&) override {}
+    void Value(const char*, int&) override {}
+    void Value(const char*, long long&) override {}
+    void Value(const char*, float&) override {}
+    void Value(const char*, double&) override {}
+    void Value(const char*, std::string&) override {}
+    void Value(const char*, Vector2&) override {}
+    void Value(const char*, Color&) override {}
+    void Value(const char*, Ref<GameObject>&) override {}
+    void Value(const char*, ComponentSlot&) override {}
+    void Value(const char*, EventList&) override {}
+    bool EnterRecord(const char*) override { return false; }
+    void LeaveRecord() override {}
+    bool EnterList(const char*, size_t&) override { return false; }
+    void EnterElement(size_t) override {}
+    void LeaveElement() override {}
+    void LeaveList() override {}
+    using Reflector::Method;
+};
+
 namespace reflect_detail {
 template <class T, class = void>
 struct HasMemberReflect : std::false_type {};

@@ -9,27 +9,9 @@
 namespace vk {
 namespace {
 // Lists a component's entry-point names without calling anything.
-class EntryPointLister final : public Reflector {
+class EntryPointLister final : public EntryPointVisitor {
 public:
     std::vector<std::string> names;
-    bool IsReading() const override { return false; }
-    void Value(const char*, bool&) override {}
-    void Value(const char*, int&) override {}
-    void Value(const char*, long long&) override {}
-    void Value(const char*, float&) override {}
-    void Value(const char*, double&) override {}
-    void Value(const char*, std::string&) override {}
-    void Value(const char*, Vector2&) override {}
-    void Value(const char*, Color&) override {}
-    void Value(const char*, Ref<GameObject>&) override {}
-    void Value(const char*, ComponentSlot&) override {}
-    void Value(const char*, EventList&) override {}
-    bool EnterRecord(const char*) override { return false; }
-    void LeaveRecord() override {}
-    bool EnterList(const char*, size_t&) override { return false; }
-    void EnterElement(size_t) override {}
-    void LeaveElement() override {}
-    void LeaveList() override {}
     void Method(const char* name, std::function<void(const EventArg&)>) override { names.emplace_back(name); }
     using Reflector::Method;
 };
