@@ -110,6 +110,8 @@ TEST(LevelRuns, LosingRunsNameTheirReason) {
     auto empty = std::async(std::launch::async, PlayLevel, 1, noAmmo, "noammo");
     const LevelRun hostageRun = hostage.get();
     const LevelRun emptyRun = empty.get();
+    fs::remove(hostageShot);
+    fs::remove(noAmmo);
     EXPECT_EQ(hostageRun.output, "level-result mode=Standard level=7 outcome=lose reason=HostageDead shots=1\n");
     EXPECT_EQ(emptyRun.output, "level-result mode=Standard level=1 outcome=lose reason=NoAmmo shots=4\n");
     EXPECT_EQ(hostageRun.status, 0);
