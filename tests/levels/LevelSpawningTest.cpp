@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameData.h"
 #include "core/Globals.h"
 #include "core/Singleton.h"
 #include "levels/CameraData.h"
@@ -119,6 +120,7 @@ protected:
         fs::create_directories(folder_);
         DataFolder::SetPath(folder_.string());
         Resources::SetRoots({VK_SOURCE_ASSETS_DIR});
+        GameData::DefineLayers();  // other tests may have reset the layer table
         SingletonRegistry::ResetAll();
         runtime_ = std::make_unique<Runtime>();
     }
