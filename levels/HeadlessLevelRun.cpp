@@ -86,9 +86,9 @@ void HeadlessLevelRun::Report(const std::string& line) {
     if (output) {
         output(line);
     } else {
+        // Only here: the result is one line of standard output, not repeated in the log.
         std::cout << line << std::endl;
     }
-    Log::Info(line);
     if (exitOnEnd) Application::Quit(0);
 }
 
