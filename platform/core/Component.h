@@ -84,6 +84,7 @@ private:
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyRequested_ = false;
+    unsigned long long attachSeq_ = 0;  // order of attachment in its runtime
 };
 
 // Declares a component type's registered name inside its class body.

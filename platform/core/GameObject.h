@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
@@ -49,7 +50,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (!c->destroyRequested_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -57,7 +58,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroyRequested_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Searches this object first, then descendants depth first.
@@ -81,6 +82,13 @@ public:
         for (Transform* t = &transform_; t; t = t->parent())
             if (auto* c = t->gameObject().GetComponent<T>()) return c;
         return nullptr;
+    }
+    // Calls f(Component*) for every component, in the order added (destroyed ones excluded);
+    // f must not add or remove components.
+    template <class F>
+    void ForEachComponent(F&& f) const {
+        for (auto& c : components_)
+            if (!c->destroyRequested_) f(c.get());
     }
     // Every component, in the order added (destroyed ones excluded).
     std::vector<Component*> AllComponents() const;

@@ -111,6 +111,11 @@ bool Runtime::IsLive(const Component& c) const {
 
 void Runtime::OnComponentAttached(Component& c) {
     components_.push_back(&c);
+    c.attachSeq_ = nextAttachSeq_++;
+    const std::type_info* type = &typeid(c);
+    auto [slot, added] = typeGroupIndex_.try_emplace(type, typeGroups_.size());
+    if (added) typeGroups_.push_back({type, {}});
+    typeGroups_[slot->second].members.push_back(&c);
     if (awakeBatchDepth_ > 0) {
         pendingAwake_.push_back(&c);
         return;
@@ -365,6 +370,7 @@ void Runtime::ProcessDestroyQueue() {
     // Phase 2: unlink and free.
     auto dead = [](Component* c) { return c->destroyRequested_ && !c->awoken_; };
     EraseIf(components_, dead);
+    for (TypeGroup& g : typeGroups_) EraseIf(g.members, dead);
     EraseIf(pendingStart_, dead);
     EraseIf(pendingAwake_, dead);
     for (Component* c : deadComponents) {

@@ -7,6 +7,7 @@
 //   fixed steps: [Start pending] -> FixedUpdate -> subsystems' FixedStep (physics, contacts)
 //   [Start pending] -> Update -> routines -> subsystems' Frame -> LateUpdate -> subsystems' Present
 //   -> delayed destroys due -> deferred destruction -> pending scene load -> subsystems' EndFrame
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,19 +43,40 @@ public:
 
     GameObject* Find(const std::string& name) const;  // first active object with that name
     std::vector<GameObject*> FindObjectsWithTag(const std::string& tag) const;
+    // Look-ups go through the components grouped by concrete type: only groups whose type is a T
+    // are visited, in creation order.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (!c->destroyRequested_ && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+        T* best = nullptr;
+        unsigned long long bestSeq = ~0ull;
+        for (const TypeGroup& g : typeGroups_) {
+            if (g.members.empty() || !ComponentCast<T>(g.members.front())) continue;
+            for (Component* c : g.members) {
+                if (c->attachSeq_ >= bestSeq) break;
+                if (!c->destroyRequested_ && (includeInactive || c->gameObject().activeInHierarchy())) {
+                    best = ComponentCast<T>(c);
+                    bestSeq = c->attachSeq_;
+                    break;
+                }
+            }
+        }
+        return best;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (!c->destroyRequested_ && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        int groups = 0;
+        for (const TypeGroup& g : typeGroups_) {
+            if (g.members.empty() || !ComponentCast<T>(g.members.front())) continue;
+            ++groups;
+            for (Component* c : g.members)
+                if (!c->destroyRequested_ && (includeInactive || c->gameObject().activeInHierarchy()))
+                    out.push_back(ComponentCast<T>(c));
+        }
+        if (groups > 1)
+            std::sort(out.begin(), out.end(), [](const T* a, const T* b) {
+                return static_cast<const Component*>(a)->attachSeq_ < static_cast<const Component*>(b)->attachSeq_;
+            });
         return out;
     }
     const std::vector<std::shared_ptr<GameObject>>& Objects() const { return objects_; }
@@ -151,6 +173,13 @@ private:
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; compacted at the end of frame
+    struct TypeGroup {
+        const std::type_info* type;
+        std::vector<Component*> members;  // creation order
+    };
+    std::vector<TypeGroup> typeGroups_;
+    std::unordered_map<const std::type_info*, size_t> typeGroupIndex_;
+    unsigned long long nextAttachSeq_ = 1;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;

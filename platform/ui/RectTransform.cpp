@@ -22,6 +22,29 @@ Affine2 ScreenMatrixOf(const Transform& t) {
     return ElementMatrix(ScreenMatrixOf(*t.parent()), t, rt);
 }
 
+// The object's active layout drivers (most elements have none: no list is made for them).
+struct DriverList {
+    LayoutDriver* first[4];
+    int count = 0;
+    std::vector<LayoutDriver*> more;
+    LayoutDriver** begin() { return more.empty() ? first : more.data(); }
+    LayoutDriver** end() { return more.empty() ? first + count : more.data() + more.size(); }
+};
+DriverList Drivers(const GameObject& obj) {
+    DriverList out;
+    obj.ForEachComponent([&](Component* c) {
+        auto* d = ComponentCast<LayoutDriver>(c);
+        if (!d || !c->isActiveAndEnabled()) return;
+        if (out.count < 4 && out.more.empty()) {
+            out.first[out.count++] = d;
+        } else {
+            if (out.more.empty()) out.more.assign(out.first, out.first + out.count);
+            out.more.push_back(d);
+        }
+    });
+    return out;
+}
+
 void LayoutChildren(Transform& t) {
     for (Transform* child : t.children()) {
         if (auto* rt = child->gameObject().GetComponent<RectTransform>())
@@ -182,8 +205,7 @@ void RectTransform::ApplyLayout(bool children) {
     if (isCanvasRoot()) {
         drivingCanvas_->PlaceRoot();
     } else {
-        for (Component* c : obj.AllComponents())
-            if (auto* d = dynamic_cast<LayoutDriver*>(c); d && c->isActiveAndEnabled()) d->DriveSelf(*this);
+        for (LayoutDriver* d : Drivers(obj)) d->DriveSelf(*this);
         AdoptOutsideMove();
         Transform& t = transform();
         const Vector2 target = ComputeLocalPosition();
@@ -193,9 +215,7 @@ void RectTransform::ApplyLayout(bool children) {
         appliedParent_ = t.parent();
     }
     if (children)
-        for (Component* c : obj.AllComponents())
-            if (auto* d = dynamic_cast<LayoutDriver*>(c); d && c->isActiveAndEnabled())
-                d->DriveChildren(*this);
+        for (LayoutDriver* d : Drivers(obj)) d->DriveChildren(*this);
     inLayout_ = false;
     if (children) LayoutChildren(transform());
 }
