@@ -5,12 +5,18 @@
 //   BM_RenderFrame/geometry   a back end that takes the batches and draws nothing: the renderer's
 //                             own CPU work (sorting, layout, batching), which is what a GPU back
 //                             end leaves on the CPU. This is the one held to well under 2 ms.
-// Both fail when a static label is rasterised again after the first frame.
+//   BM_RenderFrame/offscreen_upright   the same with no sprite turned;
+//   BM_RenderFrame/offscreen_spinning  the turned quarter keeps turning, 1.7 degrees a frame: the
+//                                      worst case for the software back end's copies of turned sprites.
+// All fail when a static label is rasterised again after the first frame.
+// VK_BENCH_SHOT=FILE.png writes the last frame, to look at what was measured.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "platform/core/Camera.h"
+#include "platform/core/Component.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
@@ -45,7 +51,16 @@ private:
     TextureId textures_ = 0;
 };
 
-void BuildScene(Runtime& runtime) {
+enum class Turns { Quarter, None, Spinning };
+
+// Turns the sprite a little every frame.
+class Spin : public Component {
+    VK_COMPONENT(Spin)
+public:
+    void Update() override { transform().SetLocalRotation(transform().localRotation() + 1.7f); }
+};
+
+void BuildScene(Runtime& runtime, Turns turns) {
     auto* cam = runtime.CreateObject("Main Camera")->AddComponent<Camera>();
     cam->orthographicSize = 6.4f;
     const char* sprites[] = {"crate", "coin", "gem", "star_full", "enemy_w1_torso", "enemy_w1_head", "prism", "spark"};
@@ -53,7 +68,9 @@ void BuildScene(Runtime& runtime) {
     for (int i = 0; i < 150; ++i) {
         GameObject* o = runtime.CreateObject("Sprite");
         o->transform().SetLocalPosition({rng.Range(-3.4f, 3.4f), rng.Range(-6.0f, 6.0f)});
-        if (i % 4 == 0) o->transform().SetLocalRotation(rng.Range(0.0f, 360.0f));  // a quarter turned
+        const float angle = rng.Range(0.0f, 360.0f);
+        if (i % 4 == 0 && turns != Turns::None) o->transform().SetLocalRotation(angle);  // a quarter turned
+        if (i % 4 == 0 && turns == Turns::Spinning) o->AddComponent<Spin>();
         auto* s = o->AddComponent<SpriteRenderer>();
         s->sprite = sprites[i % 8];
         s->sortingOrder = i % 5;
@@ -75,7 +92,7 @@ void BuildScene(Runtime& runtime) {
     }
 }
 
-void BM_RenderFrame(benchmark::State& state, bool software) {
+void BM_RenderFrame(benchmark::State& state, bool software, Turns turns) {
     Resources::SetRoots({VK_SOURCE_ASSETS_DIR});
     Screen::SetSize(540, 960);
     std::unique_ptr<RenderBackend> backend;
@@ -91,10 +108,11 @@ void BM_RenderFrame(benchmark::State& state, bool software) {
     }
     Runtime runtime;
     Renderer& r = runtime.Add(std::make_unique<Renderer>(std::move(backend)));
-    BuildScene(runtime);
+    BuildScene(runtime, turns);
     runtime.Tick(0.02f);  // first frame: rasterise sprites and labels
     const int textAfterFirst = r.stats().textRasterizations;
     for (auto _ : state) runtime.Tick(0.02f);
+    if (const char* shot = std::getenv("VK_BENCH_SHOT")) r.SaveScreenshot(shot);
     state.counters["sprites+particles+labels"] = r.stats().worldItems;
     state.counters["batches"] = r.stats().batches;
     state.counters["triangles"] = r.stats().triangles;
@@ -104,8 +122,10 @@ void BM_RenderFrame(benchmark::State& state, bool software) {
     if (r.stats().worldItems != 161) state.SkipWithError("the scene is not 150 sprites, a particle system and 10 labels");
 }
 
-BENCHMARK_CAPTURE(BM_RenderFrame, geometry, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RenderFrame, offscreen, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrame, geometry, false, Turns::Quarter)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrame, offscreen, true, Turns::Quarter)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrame, offscreen_upright, true, Turns::None)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrame, offscreen_spinning, true, Turns::Spinning)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

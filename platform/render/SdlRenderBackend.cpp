@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -66,7 +67,12 @@ bool SdlRenderBackend::Init(SDL_Renderer* r, std::string& error) {
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
-    for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [key, v] : variants_) SDL_DestroyTexture(v.slot.texture);
+    variants_.clear();
+    for (auto& [id, t] : textures_) {
+        SDL_DestroyTexture(t.texture);
+        if (t.pixels) SDL_FreeSurface(t.pixels);
+    }
     textures_.clear();
     DebugOverlay::ShutdownBackend(renderer_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -80,26 +86,41 @@ void SdlRenderBackend::OutputSize(int& w, int& h) const {
 
 TextureId SdlRenderBackend::CreateTexture(SDL_Surface* surface) {
     if (!surface) return 0;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    // In software every texture is ARGB8888 like the target, so blits take SDL's fast blending
+    // path; the pixels are kept for making scaled and turned copies.
+    SDL_Surface* pixels = nullptr;
+    if (software_) {
+        pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!pixels) {
+            Log::Warning(std::string("Texture could not be converted: ") + SDL_GetError());
+            return 0;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels ? pixels : surface);
     if (!t) {
         Log::Warning(std::string("Texture could not be made: ") + SDL_GetError());
+        if (pixels) SDL_FreeSurface(pixels);
         return 0;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     const TextureId id = nextId_++;
-    textures_[id] = t;
+    textures_[id] = TextureSlot{t, pixels, surface->w, surface->h};
     return id;
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second);
+    DropVariants(id);
+    SDL_DestroyTexture(it->second.texture);
+    if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
     textures_.erase(it);
 }
 
 void SdlRenderBackend::Clear(Color c) {
+    ++frame_;
+    if (frame_ % 64 == 0) TrimVariants();
     const RGBA8 k = ToRGBA8(c);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, 255);
@@ -120,68 +141,295 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             clipped = false;
         }
-        SDL_Texture* tex = nullptr;
-        if (b.texture) {
-            auto it = textures_.find(b.texture);
-            if (it == textures_.end()) continue;
-            tex = it->second;
-        }
-        if (software_ && tex)
-            DrawBatchAsBlits(tex, vertices + b.firstVertex, b.vertexCount, indices + b.firstIndex, b.indexCount);
-        else
-            SDL_RenderGeometry(renderer_, tex, vertices + b.firstVertex, b.vertexCount, indices + b.firstIndex,
+        if (!b.texture) {
+            SDL_RenderGeometry(renderer_, nullptr, vertices + b.firstVertex, b.vertexCount, indices + b.firstIndex,
                                b.indexCount);
+            continue;
+        }
+        auto it = textures_.find(b.texture);
+        if (it == textures_.end()) continue;
+        TextureSlot& slot = it->second;
+        if (slot.pixels) {
+            DrawBatchAsBlits(b.texture, slot, vertices + b.firstVertex, b.vertexCount, indices + b.firstIndex,
+                             b.indexCount);
+        } else {
+            ResetModulation(slot);
+            SDL_RenderGeometry(renderer_, slot.texture, vertices + b.firstVertex, b.vertexCount,
+                               indices + b.firstIndex, b.indexCount);
+        }
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// SDL's software renderer fills triangles pixel by pixel, several times slower than its blitters.
-// Textured quads that are axis-aligned rectangles in one colour (most sprites, tiles, slices and
-// all text) go through SDL_RenderCopyF instead; everything else stays geometry, in the same order.
-void SdlRenderBackend::DrawBatchAsBlits(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx,
-                                        int indexCount) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+size_t SdlRenderBackend::VariantKeyHash::operator()(const VariantKey& k) const {
+    uint64_t h = k.texture;
+    for (uint64_t part : {uint64_t(uint16_t(k.sx)) << 16 | uint16_t(k.sy), uint64_t(uint16_t(k.sw)) << 16 | uint16_t(k.sh),
+                          uint64_t(uint16_t(k.w)) << 16 | uint16_t(k.h), uint64_t(uint16_t(k.angle)) << 8 | k.flips})
+        h = (h ^ part) * 0x100000001B3ull + (h >> 29);
+    return static_cast<size_t>(h);
+}
+
+// SDL's software renderer fills triangles pixel by pixel, and scales a blended blit through
+// temporary surfaces made on every call; a straight same-format blit is many times cheaper.
+// So each textured quad in one colour that is a (possibly turned) rectangle of a texture
+// rectangle becomes a 1:1 blit: of the texture itself when drawn at its own size, else of a
+// copy scaled (and flipped) once, and when turned, of a copy turned to the whole degree. A turn
+// is only kept once the same turn is drawn in two frames running, so a spinning body does not
+// fill the cache; until then it is filled from the scaled copy. Everything else stays geometry,
+// in the same order.
+void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const SDL_Vertex* v, int vertexCount,
+                                        const int* idx, int indexCount) {
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
     auto sameColor = [](const SDL_Color& a, const SDL_Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
+    const float tw = static_cast<float>(slot.width), th = static_cast<float>(slot.height);
     int pending = 0;  // first index not yet drawn
     auto flushGeometry = [&](int to) {
-        if (to > pending) SDL_RenderGeometry(renderer_, tex, v, vertexCount, idx + pending, to - pending);
+        if (to <= pending) return;
+        ResetModulation(slot);
+        SDL_RenderGeometry(renderer_, slot.texture, v, vertexCount, idx + pending, to - pending);
     };
     for (int i = 0; i + 6 <= indexCount; i += 6) {
         const int* q = idx + i;
         // Painter's quads: corners a b c d as triangles a-b-c and a-c-d.
         if (q[3] != q[0] || q[4] != q[2]) continue;
         const SDL_Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
-        const bool rect = same(a.position.y, b.position.y) && same(b.position.x, c.position.x) &&
-                          same(c.position.y, d.position.y) && same(d.position.x, a.position.x) &&
-                          same(a.tex_coord.y, b.tex_coord.y) && same(b.tex_coord.x, c.tex_coord.x) &&
-                          same(c.tex_coord.y, d.tex_coord.y) && same(d.tex_coord.x, a.tex_coord.x);
-        if (!rect || !sameColor(a.color, b.color) || !sameColor(a.color, c.color) || !sameColor(a.color, d.color))
+        const bool texRect = same(a.tex_coord.y, b.tex_coord.y) && same(b.tex_coord.x, c.tex_coord.x) &&
+                             same(c.tex_coord.y, d.tex_coord.y) && same(d.tex_coord.x, a.tex_coord.x);
+        if (!texRect || !sameColor(a.color, b.color) || !sameColor(a.color, c.color) || !sameColor(a.color, d.color))
             continue;
-        // Corners sorted by position: the texture range follows, flipped where it runs backwards.
-        const bool flipX = (c.position.x < a.position.x) != (c.tex_coord.x < a.tex_coord.x);
-        const bool flipY = (c.position.y < a.position.y) != (c.tex_coord.y < a.tex_coord.y);
+        const float abx = b.position.x - a.position.x, aby = b.position.y - a.position.y;
+        const float adx = d.position.x - a.position.x, ady = d.position.y - a.position.y;
+        const float ab = std::hypot(abx, aby), ad = std::hypot(adx, ady);
+        if (ab < 0.5f || ad < 0.5f) continue;
+        // A rectangle: right angle at a, c opposite a.
+        if (std::fabs(abx * adx + aby * ady) > 1e-3f * ab * ad ||
+            std::fabs(a.position.x + abx + adx - c.position.x) > 1e-2f ||
+            std::fabs(a.position.y + aby + ady - c.position.y) > 1e-2f)
+            continue;
         const float u0 = std::min(a.tex_coord.x, c.tex_coord.x) * tw, u1 = std::max(a.tex_coord.x, c.tex_coord.x) * tw;
         const float v0 = std::min(a.tex_coord.y, c.tex_coord.y) * th, v1 = std::max(a.tex_coord.y, c.tex_coord.y) * th;
         SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), 0, 0};
         src.w = static_cast<int>(std::lround(u1)) - src.x;
         src.h = static_cast<int>(std::lround(v1)) - src.y;
-        const SDL_FRect dst{std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y),
-                            std::fabs(c.position.x - a.position.x), std::fabs(c.position.y - a.position.y)};
-        if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+        if (src.w <= 0 || src.h <= 0) continue;
+
+        if (same(aby, 0.0f) && same(adx, 0.0f)) {
+            // Axis-aligned: corners sorted by position, the texture range flipped where it runs backwards.
+            const SDL_Rect dst = [&] {
+                const int x0 = static_cast<int>(std::lround(std::min(a.position.x, c.position.x)));
+                const int y0 = static_cast<int>(std::lround(std::min(a.position.y, c.position.y)));
+                const int x1 = static_cast<int>(std::lround(std::max(a.position.x, c.position.x)));
+                const int y1 = static_cast<int>(std::lround(std::max(a.position.y, c.position.y)));
+                return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+            }();
+            if (dst.w <= 0 || dst.h <= 0) continue;
+            const bool flipX = (c.position.x < a.position.x) != (c.tex_coord.x < a.tex_coord.x);
+            const bool flipY = (c.position.y < a.position.y) != (c.tex_coord.y < a.tex_coord.y);
+            const uint8_t flips = (flipX ? 1 : 0) | (flipY ? 2 : 0);
+            flushGeometry(i);
+            pending = i + 6;
+            if (!flips && dst.w == src.w && dst.h == src.h) {
+                Blit(slot, &src, dst, a.color);
+            } else if (Variant* copy = Scaled(id, slot, src, dst.w, dst.h, flips)) {
+                Blit(copy->slot, nullptr, dst, a.color);
+            } else {
+                Blit(slot, &src, dst, a.color);  // SDL scales it
+            }
+            continue;
+        }
+
+        // Turned. The upright copy runs a->b along x and a->d along y; the quad itself flips it
+        // when a->b->d turns the other way.
+        const int w = static_cast<int>(std::lround(ab)), h = static_cast<int>(std::lround(ad));
+        const uint8_t flips = (b.tex_coord.x < a.tex_coord.x ? 1 : 0) | (d.tex_coord.y < a.tex_coord.y ? 2 : 0);
+        Variant* upright = Scaled(id, slot, src, w, h, flips);
+        if (!upright) continue;
+        const bool mirror = abx * ady - aby * adx < 0.0f;
+        const float degrees = std::atan2(aby, abx) * 57.29577951f;
+        VariantKey key{id, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y), static_cast<int16_t>(src.w),
+                       static_cast<int16_t>(src.h), static_cast<int16_t>(w), static_cast<int16_t>(h),
+                       static_cast<int16_t>((std::lround(degrees) % 360 + 360) % 360),
+                       static_cast<uint8_t>(flips | (mirror ? 4 : 0))};
+        const SDL_Vertex* corners[4] = {&a, &b, &c, &d};
+        Variant* turned = nullptr;
+        auto found = variants_.find(key);
+        if (found != variants_.end()) {
+            turned = &found->second;
+            turned->lastUsed = frame_;
+        } else {
+            long long& seen = turnedSeen_[key];
+            if (seen == frame_ - 1 || seen == frame_) turned = Turned(key, *upright, corners);
+            seen = frame_;
+        }
         flushGeometry(i);
         pending = i + 6;
-        SDL_SetTextureColorMod(tex, a.color.r, a.color.g, a.color.b);
-        SDL_SetTextureAlphaMod(tex, a.color.a);
-        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
+        if (turned) {
+            const float cx = (a.position.x + c.position.x) * 0.5f, cy = (a.position.y + c.position.y) * 0.5f;
+            const SDL_Rect dst{static_cast<int>(std::lround(cx - turned->slot.width * 0.5f)),
+                               static_cast<int>(std::lround(cy - turned->slot.height * 0.5f)), turned->slot.width,
+                               turned->slot.height};
+            Blit(turned->slot, nullptr, dst, a.color);
+        } else {
+            // Filled from the upright copy: 1:1 texels, whatever the sprite's own scale.
+            SDL_Vertex quad[4];
+            const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int k = 0; k < 4; ++k) quad[k] = {corners[k]->position, a.color, {uv[k][0], uv[k][1]}};
+            static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+            ResetModulation(upright->slot);
+            SDL_RenderGeometry(renderer_, upright->slot.texture, quad, 4, kQuad, 6);
+        }
     }
     flushGeometry(indexCount);
+}
+
+SdlRenderBackend::Variant* SdlRenderBackend::Scaled(TextureId id, TextureSlot& slot, const SDL_Rect& src, int w,
+                                                    int h, uint8_t flips) {
+    const VariantKey key{id, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y), static_cast<int16_t>(src.w),
+                         static_cast<int16_t>(src.h), static_cast<int16_t>(w), static_cast<int16_t>(h), -1, flips};
+    auto it = variants_.find(key);
+    if (it != variants_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    if (w <= 0 || h <= 0 || w > maxTexture_ || h > maxTexture_) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_Rect from = src, to{0, 0, w, h};
+    if (SDL_SoftStretchLinear(slot.pixels, &from, s, &to) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    // SDL has no surface flip; swap rows and columns of the small copy.
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        if (flips & 1) std::reverse(row, row + w);
+        if ((flips & 2) && y < h / 2) {
+            auto* other = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + (h - 1 - y) * s->pitch);
+            std::swap_ranges(row, row + w, other);
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    Variant& v = variants_[key];
+    v.slot = TextureSlot{t, nullptr, w, h};
+    v.lastUsed = frame_;
+    variantBytes_ += static_cast<size_t>(w) * h * 4;
+    return &v;
+}
+
+SdlRenderBackend::Variant* SdlRenderBackend::Turned(const VariantKey& key, Variant& upright,
+                                                    const SDL_Vertex* corners[4]) {
+    // The quad turned to the whole degree and scaled to the upright copy's size, centred in a
+    // box with a pixel to spare all round.
+    const float cx = (corners[0]->position.x + corners[2]->position.x) * 0.5f;
+    const float cy = (corners[0]->position.y + corners[2]->position.y) * 0.5f;
+    const float turn = key.angle / 57.29577951f - std::atan2(corners[1]->position.y - corners[0]->position.y,
+                                                             corners[1]->position.x - corners[0]->position.x);
+    const float cs = std::cos(turn), sn = std::sin(turn);
+    const float ab = std::hypot(corners[1]->position.x - corners[0]->position.x,
+                                corners[1]->position.y - corners[0]->position.y);
+    const float ad = std::hypot(corners[3]->position.x - corners[0]->position.x,
+                                corners[3]->position.y - corners[0]->position.y);
+    float px[4], py[4], extentX = 0, extentY = 0;
+    for (int k = 0; k < 4; ++k) {
+        // Offsets from the centre, scaled along each edge to the copy's whole-pixel size.
+        float ox = corners[k]->position.x - cx, oy = corners[k]->position.y - cy;
+        const float ux = (corners[1]->position.x - corners[0]->position.x) / ab;
+        const float uy = (corners[1]->position.y - corners[0]->position.y) / ab;
+        const float alongAb = ox * ux + oy * uy, alongAd = -ox * uy + oy * ux;
+        const float sx = key.w / ab, sy = key.h / ad;
+        ox = ux * alongAb * sx - uy * alongAd * sy;
+        oy = uy * alongAb * sx + ux * alongAd * sy;
+        px[k] = ox * cs - oy * sn;
+        py[k] = ox * sn + oy * cs;
+        extentX = std::max(extentX, std::fabs(px[k]));
+        extentY = std::max(extentY, std::fabs(py[k]));
+    }
+    const int bw = 2 * (static_cast<int>(std::ceil(extentX)) + 1), bh = 2 * (static_cast<int>(std::ceil(extentY)) + 1);
+    if (bw > maxTexture_ || bh > maxTexture_) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bw, bh);
+    if (!t) return nullptr;
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_Vertex quad[4];
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k)
+        quad[k] = {{bw * 0.5f + px[k], bh * 0.5f + py[k]}, {255, 255, 255, 255}, {uv[k][0], uv[k][1]}};
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    ResetModulation(upright.slot);
+    SDL_SetTextureBlendMode(upright.slot.texture, SDL_BLENDMODE_NONE);  // copy alpha as it is
+    SDL_RenderGeometry(renderer_, upright.slot.texture, quad, 4, kQuad, 6);
+    SDL_SetTextureBlendMode(upright.slot.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    Variant& v = variants_[key];
+    v.slot = TextureSlot{t, nullptr, bw, bh};
+    v.lastUsed = frame_;
+    variantBytes_ += static_cast<size_t>(bw) * bh * 4;
+    turnedSeen_.erase(key);
+    return &v;
+}
+
+void SdlRenderBackend::Blit(TextureSlot& slot, const SDL_Rect* src, const SDL_Rect& dst, const SDL_Color& color) {
+    const uint32_t mod = uint32_t(color.r) << 24 | uint32_t(color.g) << 16 | uint32_t(color.b) << 8 | color.a;
+    if (mod != slot.mod) {
+        SDL_SetTextureColorMod(slot.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(slot.texture, color.a);
+        slot.mod = mod;
+    }
+    SDL_RenderCopy(renderer_, slot.texture, src, &dst);
+}
+
+void SdlRenderBackend::ResetModulation(TextureSlot& slot) {
+    if (slot.mod == 0xFFFFFFFF) return;
+    SDL_SetTextureColorMod(slot.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(slot.texture, 255);
+    slot.mod = 0xFFFFFFFF;
+}
+
+// Copies not drawn for a while go; so do all but the most recent when they pass the budget.
+void SdlRenderBackend::TrimVariants() {
+    constexpr long long kUnusedFrames = 240;
+    constexpr size_t kBudget = size_t(48) << 20;
+    long long cutoff = frame_ - kUnusedFrames;
+    if (variantBytes_ > kBudget) {
+        std::vector<long long> ages;
+        ages.reserve(variants_.size());
+        for (const auto& [key, v] : variants_) ages.push_back(v.lastUsed);
+        std::sort(ages.begin(), ages.end());
+        cutoff = std::max(cutoff, ages[ages.size() / 2]);
+    }
+    for (auto it = variants_.begin(); it != variants_.end();) {
+        if (it->second.lastUsed < cutoff) {
+            variantBytes_ -= static_cast<size_t>(it->second.slot.width) * it->second.slot.height * 4;
+            SDL_DestroyTexture(it->second.slot.texture);
+            it = variants_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(turnedSeen_, [&](const auto& e) { return e.second < frame_ - 1; });
+}
+
+void SdlRenderBackend::DropVariants(TextureId id) {
+    for (auto it = variants_.begin(); it != variants_.end();) {
+        if (it->first.texture == id) {
+            variantBytes_ -= static_cast<size_t>(it->second.slot.width) * it->second.slot.height * 4;
+            SDL_DestroyTexture(it->second.slot.texture);
+            it = variants_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(turnedSeen_, [&](const auto& e) { return e.first.texture == id; });
 }
 
 void SdlRenderBackend::DrawOverlay(DebugOverlay& overlay, bool newFrame) {

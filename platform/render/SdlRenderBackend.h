@@ -1,6 +1,8 @@
 #pragma once
 // Draws through SDL_Renderer: into a window (accelerated, falling back to software), or into an
 // off-screen surface with SDL's software renderer (tests, benchmarks, no video driver needed).
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,6 +13,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace vk {
 
@@ -45,8 +49,39 @@ public:
 private:
     SdlRenderBackend() = default;
     bool Init(SDL_Renderer* renderer, std::string& error);
-    void DrawBatchAsBlits(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                          int indexCount);
+    // A texture and, in software, its pixels (ARGB8888) for making scaled and turned copies.
+    struct TextureSlot {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
+        int width = 0, height = 0;
+        uint32_t mod = 0xFFFFFFFF;  // colour and alpha modulation last set, RGBA
+    };
+    // A copy of part of a texture scaled to a pixel size, flipped, and (angle >= 0) turned by
+    // whole degrees; `mirror` is a flip the turned quad itself makes.
+    struct VariantKey {
+        TextureId texture = 0;
+        int16_t sx = 0, sy = 0, sw = 0, sh = 0;
+        int16_t w = 0, h = 0;
+        int16_t angle = -1;
+        uint8_t flips = 0;  // 1 horizontal, 2 vertical, 4 mirror
+        bool operator==(const VariantKey&) const = default;
+    };
+    struct VariantKeyHash {
+        size_t operator()(const VariantKey& k) const;
+    };
+    struct Variant {
+        TextureSlot slot;
+        long long lastUsed = 0;
+    };
+
+    void DrawBatchAsBlits(TextureId id, TextureSlot& slot, const SDL_Vertex* vertices, int vertexCount,
+                          const int* indices, int indexCount);
+    Variant* Scaled(TextureId id, TextureSlot& slot, const SDL_Rect& src, int w, int h, uint8_t flips);
+    Variant* Turned(const VariantKey& key, Variant& upright, const SDL_Vertex* corners[4]);
+    void Blit(TextureSlot& slot, const SDL_Rect* src, const SDL_Rect& dst, const SDL_Color& color);
+    void ResetModulation(TextureSlot& slot);
+    void TrimVariants();
+    void DropVariants(TextureId id);
 
     std::unique_ptr<Window> window_;
     SDL_Surface* target_ = nullptr;  // off-screen mode
@@ -54,7 +89,11 @@ private:
     std::string rendererName_ = "sdl";
     int maxTexture_ = 4096;
     TextureId nextId_ = 1;
-    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    std::unordered_map<TextureId, TextureSlot> textures_;
+    std::unordered_map<VariantKey, Variant, VariantKeyHash> variants_;
+    std::unordered_map<VariantKey, long long, VariantKeyHash> turnedSeen_;  // frame a turn was last drawn uncached
+    size_t variantBytes_ = 0;
+    long long frame_ = 0;
     bool overlayStarted_ = false;
     bool software_ = false;
 };
