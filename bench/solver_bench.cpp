@@ -43,12 +43,22 @@ void BM_LevelPlaythrough(benchmark::State& state) {
     shot.angleIndex = 0;
     shot.aim = AimPoint(*facts, 0, 0.05);
     long long steps = 0;
+    double setup = 0, box2d = 0, total = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         SimResult r = sim.Run({shot});
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         steps += r.steps;
+        setup += r.setupSeconds;
+        box2d += r.box2dSeconds;
         benchmark::DoNotOptimize(r);
     }
     state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    const double n = static_cast<double>(std::max<long long>(1, steps));
+    state.counters["setup"] = total > 0 ? setup / total : 0.0;
+    // Box2D's own step, per physics step: what no engine work can go below.
+    state.counters["box2d_us_per_step"] = box2d / n * 1e6;
+    state.counters["other_us_per_step"] = (total - setup - box2d) / n * 1e6;
     state.counters["steps_per_playthrough"] =
         static_cast<double>(steps) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }

@@ -1,5 +1,6 @@
 #include "app/vantor-solve/GameLevelSimulator.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -171,7 +172,9 @@ std::optional<LevelFacts> GameLevelSimulator::Probe(std::string& error) {
 
 SimResult GameLevelSimulator::Run(const std::vector<Shot>& shots) {
     SimResult result;
+    const auto setupStart = std::chrono::steady_clock::now();
     Playthrough play(config_);
+    result.setupSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - setupStart).count();
     if (!play.ok) {
         result.outcome = Outcome::Rejected;
         return result;
@@ -266,6 +269,7 @@ SimResult GameLevelSimulator::Run(const std::vector<Shot>& shots) {
     result.shotsFired = fired;
     result.enemiesAlive = EnemyController::ENEMIES_ALIVE;
     result.steps = play.steps;
+    result.box2dSeconds = static_cast<double>(PhysicsWorld::Of(rt).box2dStepNanoseconds()) * 1e-9;
     return result;
 }
 

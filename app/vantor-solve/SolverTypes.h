@@ -39,6 +39,9 @@ struct SimResult {
     // Pending only: the earliest script time for the next press.
     double nextShotTime = 0.0;
     long long steps = 0;  // fixed physics steps simulated
+    // Where the time went (wall clock): building the runtime and level, Box2D's own steps.
+    double setupSeconds = 0.0;
+    double box2dSeconds = 0.0;
 };
 
 // What a plain run of the level without shots tells the planner.

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
 namespace vk {
 
-std::optional<AudioClipLibrary> AudioClipLibrary::Load(const std::string& resourcePath) {
+namespace {
+std::optional<AudioClipLibrary> Read(const std::string& resourcePath) {
     auto text = Resources::LoadText(resourcePath);
     if (!text) {
         Log::Error("Audio library " + resourcePath + " not found");
@@ -38,6 +40,15 @@ std::optional<AudioClipLibrary> AudioClipLibrary::Load(const std::string& resour
         if (auto clip = AudioClip::LoadWav(name, *path)) library.clips.push_back(std::move(clip));
     }
     return library;
+}
+}  // namespace
+
+std::optional<AudioClipLibrary> AudioClipLibrary::Load(const std::string& resourcePath) {
+    // Clips are immutable: every runtime in the process shares one reading of the library.
+    auto shared = AssetCache::Get<std::optional<AudioClipLibrary>>("audio-library", resourcePath, [&] {
+        return std::make_shared<const std::optional<AudioClipLibrary>>(Read(resourcePath));
+    });
+    return *shared;
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::Find(const std::string& name) const {

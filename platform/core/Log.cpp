@@ -12,6 +12,7 @@ std::mutex gMutex;
 std::vector<LogCapture*> gCaptures;
 std::ofstream gFile;
 bool gEcho = true;
+thread_local ThreadLogRecorder* gRecorder = nullptr;
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -28,6 +29,7 @@ void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
 void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, const std::string& text) {
+    for (ThreadLogRecorder* r = gRecorder; r; r = r->outer_) r->lines_.push_back({level, text});
     std::lock_guard<std::mutex> lock(gMutex);
     for (LogCapture* c : gCaptures) c->lines_.push_back({level, text});
     // Captured runs stay quiet so test output shows only failures.
@@ -50,6 +52,9 @@ void Log::SetEcho(bool echo) {
     std::lock_guard<std::mutex> lock(gMutex);
     gEcho = echo;
 }
+
+ThreadLogRecorder::ThreadLogRecorder() : outer_(gRecorder) { gRecorder = this; }
+ThreadLogRecorder::~ThreadLogRecorder() { gRecorder = outer_; }
 
 LogCapture::LogCapture() {
     std::lock_guard<std::mutex> lock(gMutex);

@@ -47,4 +47,20 @@ private:
     std::vector<LogLine> lines_;
 };
 
+// While alive, records the lines logged on the calling thread only, without changing where lines
+// go (caches keep what building an asset logged, to log it again when the asset is reused).
+class ThreadLogRecorder {
+public:
+    ThreadLogRecorder();
+    ~ThreadLogRecorder();
+    ThreadLogRecorder(const ThreadLogRecorder&) = delete;
+    ThreadLogRecorder& operator=(const ThreadLogRecorder&) = delete;
+    std::vector<LogLine> Take() { return std::move(lines_); }
+
+private:
+    friend void Log::Write(LogLevel, const std::string&);
+    std::vector<LogLine> lines_;
+    ThreadLogRecorder* outer_;
+};
+
 }  // namespace vk

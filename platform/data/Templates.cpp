@@ -3,6 +3,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
@@ -14,6 +15,13 @@ namespace {
 // Shared by every runtime in the process (the level solver runs several on threads).
 std::mutex gCacheMutex;
 std::unordered_map<std::string, std::shared_ptr<const Template>> gCache;
+
+void ClearTemplates() {
+    std::lock_guard<std::mutex> lock(gCacheMutex);
+    gCache.clear();
+}
+// Clearing the process's asset cache forgets templates too.
+[[maybe_unused]] const bool gClearHooked = (AssetCache::OnClear(ClearTemplates), true);
 
 Runtime& RuntimeFor(Transform* parent) {
     return parent ? parent->gameObject().runtime() : Runtime::Current();
@@ -100,10 +108,7 @@ std::shared_ptr<const Template> Load(const std::string& path) {
     return tpl;
 }
 
-void ClearCache() {
-    std::lock_guard<std::mutex> lock(gCacheMutex);
-    gCache.clear();
-}
+void ClearCache() { AssetCache::Clear(); }
 
 GameObject* Instantiate(const std::string& path, Transform* parent) { return BuildFromPath(path, parent, nullptr, 0); }
 GameObject* Instantiate(const std::string& path, Vector2 position, float rotation, Transform* parent) {

@@ -29,7 +29,8 @@ namespace Templates {
 std::shared_ptr<const Template> Load(const std::string& path);
 // Parses text as the file at `path` without touching the cache.
 std::shared_ptr<const Template> Parse(const std::string& text, const std::string& path);
-// Forgets every cached file (tools that edit files, tests that change the resource roots).
+// Forgets every cached file (tools that edit files, tests that change the resource roots), and
+// every other asset the process keeps (AssetCache::Clear).
 void ClearCache();
 
 // Builds a copy of the template under `parent` (null: at the root). Without a position the root

@@ -1,6 +1,7 @@
 #pragma once
 // A sprite: an image file (SVG or PNG) with a pivot and a pixels-per-unit scale. SVG sprites are
 // rasterised at the size they are drawn; the library keeps one texture per size step.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ private:
     std::string path_;
     bool vector_ = false;
     int width_ = 0, height_ = 0;
-    std::string data_;  // the file's bytes, kept for re-rasterising
+    std::shared_ptr<const std::string> data_;  // the file's bytes, kept for re-rasterising (shared)
     std::vector<Raster> rasters_;
 };
 

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/RenderBackend.h"
@@ -98,17 +99,33 @@ void SpriteLibrary::EnsureManifest() {
     if (Resources::Exists("Sprites/sprites.json")) LoadManifest("Sprites/sprites.json");
 }
 
-bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
-    manifestTried_ = true;
+namespace {
+// A manifest as read from its file: what loading it does, in order (an entry to define or a line
+// to log). Shared by every library in the process.
+struct ManifestStep {
+    SpriteDef def;
+    std::string error;  // logged instead of defining when set
+};
+struct ManifestAtlas {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> sprites;
+    std::string error;
+};
+struct ParsedManifest {
+    bool found = false;
+    std::vector<ManifestStep> steps;
+    std::vector<ManifestAtlas> atlases;
+};
+
+std::shared_ptr<const ParsedManifest> ParseManifest(const std::string& resourcePath) {
+    auto out = std::make_shared<ParsedManifest>();
     auto text = Resources::LoadText(resourcePath);
-    if (!text) {
-        Log::Error("Sprite manifest not found: " + resourcePath);
-        return false;
-    }
+    if (!text) return out;
+    out->found = true;
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error("Sprite manifest is not valid JSON: " + resourcePath);
-        return false;
+        out->steps.push_back({{}, "Sprite manifest is not valid JSON: " + resourcePath});
+        return out;
     }
     const std::string folder = std::filesystem::path(resourcePath).parent_path().string();
     // The art is drawn with pivots measured from the top-left, y down (as the manifest says in
@@ -116,14 +133,12 @@ bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
     bool topLeft = false;
     if (auto o = doc.find("pivotOrigin"); o != doc.end() && o->is_string())
         topLeft = o->get<std::string>().rfind("top-left", 0) == 0;
-    bool ok = true;
     if (auto it = doc.find("sprites"); it != doc.end() && it->is_array()) {
         for (const auto& e : *it) {
             SpriteDef def;
             if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("file") ||
                 !e["file"].is_string()) {
-                Log::Error(resourcePath + ": a sprite entry needs a name and a file: " + e.dump());
-                ok = false;
+                out->steps.push_back({{}, resourcePath + ": a sprite entry needs a name and a file: " + e.dump()});
                 continue;
             }
             def.name = e["name"].get<std::string>();
@@ -145,52 +160,110 @@ bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
                 for (int i = 0; i < 4; ++i)
                     if ((*b)[i].is_number()) def.border[kToBorder[i]] = std::max(0.0f, (*b)[i].get<float>());
             }
-            if (!Define(def)) ok = false;
+            out->steps.push_back({def, {}});
         }
     }
     if (auto it = doc.find("atlases"); it != doc.end() && it->is_array()) {
         for (const auto& a : *it) {
+            ManifestAtlas atlas;
             if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || !a.contains("sprites") ||
                 !a["sprites"].is_object()) {
-                Log::Error(resourcePath + ": an atlas entry needs a name and a sprites object: " + a.dump());
-                ok = false;
+                atlas.error = resourcePath + ": an atlas entry needs a name and a sprites object: " + a.dump();
+                out->atlases.push_back(std::move(atlas));
                 continue;
             }
-            SpriteAtlas& atlas = DefineAtlas(a["name"].get<std::string>());
+            atlas.name = a["name"].get<std::string>();
             for (auto& [generic, actual] : a["sprites"].items())
-                if (actual.is_string()) atlas.Set(generic, actual.get<std::string>());
+                if (actual.is_string()) atlas.sprites.emplace_back(generic, actual.get<std::string>());
+            out->atlases.push_back(std::move(atlas));
         }
+    }
+    return out;
+}
+
+// An image file as a sprite needs it: where it is, its bytes and its native size. Null (logged)
+// when it cannot be found or read.
+struct SpriteImage {
+    std::string path;
+    bool vector = false;
+    int width = 0, height = 0;
+    std::shared_ptr<const std::string> data;
+};
+
+// `name` only names the sprite in messages; the image is the file's.
+std::shared_ptr<const SpriteImage> ReadSpriteImage(const std::string& name, const std::string& file) {
+    auto path = Resources::Resolve(file);
+    if (!path) {
+        Log::Error("Sprite '" + name + "': image not found: " + file);
+        return nullptr;
+    }
+    auto img = std::make_shared<SpriteImage>();
+    img->path = *path;
+    img->vector = EndsWith(*path, ".svg");
+    auto data = std::make_shared<std::string>();
+    if (!ReadFile(*path, *data)) {
+        Log::Error("Sprite '" + name + "': image could not be read: " + *path);
+        return nullptr;
+    }
+    bool sized = img->vector && SvgDeclaredSize(*data, img->width, img->height);
+    if (!sized) {
+        SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+        SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        if (!surface) {
+            Log::Error("Sprite '" + name + "': not a readable image: " + *path + " (" + IMG_GetError() + ")");
+            return nullptr;
+        }
+        img->width = surface->w;
+        img->height = surface->h;
+        SDL_FreeSurface(surface);
+    }
+    img->data = std::move(data);
+    return img;
+}
+}  // namespace
+
+bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
+    manifestTried_ = true;
+    auto manifest = AssetCache::Get<ParsedManifest>("sprite-manifest", resourcePath,
+                                                    [&] { return ParseManifest(resourcePath); });
+    if (!manifest->found) {
+        Log::Error("Sprite manifest not found: " + resourcePath);
+        return false;
+    }
+    bool ok = true;
+    for (const ManifestStep& step : manifest->steps) {
+        if (!step.error.empty()) {
+            Log::Error(step.error);
+            ok = false;
+        } else if (!Define(step.def)) {
+            ok = false;
+        }
+    }
+    for (const ManifestAtlas& a : manifest->atlases) {
+        if (!a.error.empty()) {
+            Log::Error(a.error);
+            ok = false;
+            continue;
+        }
+        SpriteAtlas& atlas = DefineAtlas(a.name);
+        for (const auto& [generic, actual] : a.sprites) atlas.Set(generic, actual);
     }
     return ok;
 }
 
 bool SpriteLibrary::Define(const SpriteDef& def) {
-    auto path = Resources::Resolve(def.file);
-    if (!path) {
-        Log::Error("Sprite '" + def.name + "': image not found: " + def.file);
-        return false;
-    }
+    // The image is read once per process; the message names the sprite that first asked for it.
+    auto img = AssetCache::Get<SpriteImage>("sprite-image", def.file + '\n' + def.name,
+                                            [&] { return ReadSpriteImage(def.name, def.file); });
+    if (!img) return false;
     auto s = std::make_unique<Sprite>();
     s->def_ = def;
     if (s->def_.pixelsPerUnit <= 0) s->def_.pixelsPerUnit = 100.0f;
-    s->path_ = *path;
-    s->vector_ = EndsWith(*path, ".svg");
-    if (!ReadFile(*path, s->data_)) {
-        Log::Error("Sprite '" + def.name + "': image could not be read: " + *path);
-        return false;
-    }
-    bool sized = s->vector_ && SvgDeclaredSize(s->data_, s->width_, s->height_);
-    if (!sized) {
-        SDL_RWops* rw = SDL_RWFromConstMem(s->data_.data(), static_cast<int>(s->data_.size()));
-        SDL_Surface* img = rw ? IMG_Load_RW(rw, 1) : nullptr;
-        if (!img) {
-            Log::Error("Sprite '" + def.name + "': not a readable image: " + *path + " (" + IMG_GetError() + ")");
-            return false;
-        }
-        s->width_ = img->w;
-        s->height_ = img->h;
-        SDL_FreeSurface(img);
-    }
+    s->path_ = img->path;
+    s->vector_ = img->vector;
+    s->data_ = img->data;
+    s->width_ = img->width;
+    s->height_ = img->height;
     if (auto old = sprites_.find(def.name); old != sprites_.end() && old->second && backend_)
         for (auto& r : old->second->rasters_) backend_->DestroyTexture(r.texture);
     missing_.erase(def.name);
@@ -252,7 +325,7 @@ TextureId SpriteLibrary::Texture(const Sprite& constSprite, float need) {
 }
 
 TextureId SpriteLibrary::Rasterise(Sprite& s, float scale) {
-    SDL_RWops* rw = SDL_RWFromConstMem(s.data_.data(), static_cast<int>(s.data_.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(s.data_->data(), static_cast<int>(s.data_->size()));
     SDL_Surface* img = nullptr;
     if (rw && s.vector_) {
         const int w = std::max(1, static_cast<int>(std::lround(s.width_ * scale)));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClipLibrary.h"
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -46,12 +47,17 @@ struct AudioClipLibraryTest : ::testing::Test {
         fs::remove_all(root);
         fs::create_directories(root);
         Resources::SetRoots({root.string()});
+        AssetCache::Clear();
     }
     void TearDown() override {
         Resources::SetRoots(savedRoots);
         fs::remove_all(root);
     }
-    void WriteText(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
+    // The process keeps what it read of a resource path; a file rewritten here must be read again.
+    void WriteText(const std::string& name, const std::string& text) {
+        std::ofstream(root / name) << text;
+        AssetCache::Clear();
+    }
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
@@ -27,6 +28,7 @@ public:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "Sprites");
         Resources::SetRoots({root_.string()});
+        AssetCache::Clear();
     }
     ~SpriteFolder() {
         Resources::SetRoots(old_);
@@ -35,6 +37,7 @@ public:
     }
     void Write(const std::string& relative, const std::string& text) const {
         std::ofstream(root_ / relative, std::ios::binary) << text;
+        AssetCache::Clear();  // the process keeps what it read of the old file
     }
     // A w x h SVG filled with `fill`, with an optional right half in `right`.
     void Svg(const std::string& name, int w, int h, const char* fill, const char* right = nullptr) const {
