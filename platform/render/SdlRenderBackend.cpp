@@ -175,8 +175,8 @@ size_t SdlRenderBackend::VariantKeyHash::operator()(const VariantKey& k) const {
 // rectangle becomes a 1:1 blit: of the texture itself when drawn at its own size, else of a
 // copy scaled (and flipped) once, and when turned, of a copy turned to the whole degree. A turn
 // is only kept once the same turn is drawn in two frames running, so a spinning body does not
-// fill the cache; until then it is filled from the scaled copy. Everything else stays geometry,
-// in the same order.
+// fill the cache; until then SDL turns the scaled copy each frame. Everything else stays
+// geometry, in the same order.
 void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const SDL_Vertex* v, int vertexCount,
                                         const int* idx, int indexCount) {
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -252,7 +252,6 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
                        static_cast<int16_t>(src.h), static_cast<int16_t>(w), static_cast<int16_t>(h),
                        static_cast<int16_t>((std::lround(degrees) % 360 + 360) % 360),
                        static_cast<uint8_t>(flips | (mirror ? 4 : 0))};
-        const SDL_Vertex* corners[4] = {&a, &b, &c, &d};
         Variant* turned = nullptr;
         auto found = variants_.find(key);
         if (found != variants_.end()) {
@@ -260,7 +259,7 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
             turned->lastUsed = frame_;
         } else {
             long long& seen = turnedSeen_[key];
-            if (seen == frame_ - 1 || seen == frame_) turned = Turned(key, *upright, corners);
+            if (seen == frame_ - 1 || seen == frame_) turned = Turned(key, *upright);
             seen = frame_;
         }
         flushGeometry(i);
@@ -272,13 +271,12 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
                                turned->slot.height};
             Blit(turned->slot, nullptr, dst, a.color);
         } else {
-            // Filled from the upright copy: 1:1 texels, whatever the sprite's own scale.
-            SDL_Vertex quad[4];
-            const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-            for (int k = 0; k < 4; ++k) quad[k] = {corners[k]->position, a.color, {uv[k][0], uv[k][1]}};
-            static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-            ResetModulation(upright->slot);
-            SDL_RenderGeometry(renderer_, upright->slot.texture, quad, 4, kQuad, 6);
+            // SDL turns the upright copy itself (unsmoothed: it is moving, and it is cheaper so).
+            const float cx = (a.position.x + c.position.x) * 0.5f, cy = (a.position.y + c.position.y) * 0.5f;
+            const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, static_cast<float>(w), static_cast<float>(h)};
+            Modulate(upright->slot, a.color);
+            SDL_RenderCopyExF(renderer_, upright->slot.texture, nullptr, &dst, degrees, nullptr,
+                              mirror ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         }
     }
     flushGeometry(indexCount);
@@ -302,18 +300,16 @@ SdlRenderBackend::Variant* SdlRenderBackend::Scaled(TextureId id, TextureSlot& s
         return nullptr;
     }
     // SDL has no surface flip; swap rows and columns of the small copy.
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        if (flips & 1) std::reverse(row, row + w);
-        if ((flips & 2) && y < h / 2) {
-            auto* other = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + (h - 1 - y) * s->pitch);
-            std::swap_ranges(row, row + w, other);
-        }
-    }
+    auto row = [s](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); };
+    if (flips & 1)
+        for (int y = 0; y < h; ++y) std::reverse(row(y), row(y) + w);
+    if (flips & 2)
+        for (int y = 0; y < h / 2; ++y) std::swap_ranges(row(y), row(y) + w, row(h - 1 - y));
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);  // drawn 1:1 or turned unsmoothed; see Turned
     Variant& v = variants_[key];
     v.slot = TextureSlot{t, nullptr, w, h};
     v.lastUsed = frame_;
@@ -321,35 +317,13 @@ SdlRenderBackend::Variant* SdlRenderBackend::Scaled(TextureId id, TextureSlot& s
     return &v;
 }
 
-SdlRenderBackend::Variant* SdlRenderBackend::Turned(const VariantKey& key, Variant& upright,
-                                                    const SDL_Vertex* corners[4]) {
-    // The quad turned to the whole degree and scaled to the upright copy's size, centred in a
-    // box with a pixel to spare all round.
-    const float cx = (corners[0]->position.x + corners[2]->position.x) * 0.5f;
-    const float cy = (corners[0]->position.y + corners[2]->position.y) * 0.5f;
-    const float turn = key.angle / 57.29577951f - std::atan2(corners[1]->position.y - corners[0]->position.y,
-                                                             corners[1]->position.x - corners[0]->position.x);
-    const float cs = std::cos(turn), sn = std::sin(turn);
-    const float ab = std::hypot(corners[1]->position.x - corners[0]->position.x,
-                                corners[1]->position.y - corners[0]->position.y);
-    const float ad = std::hypot(corners[3]->position.x - corners[0]->position.x,
-                                corners[3]->position.y - corners[0]->position.y);
-    float px[4], py[4], extentX = 0, extentY = 0;
-    for (int k = 0; k < 4; ++k) {
-        // Offsets from the centre, scaled along each edge to the copy's whole-pixel size.
-        float ox = corners[k]->position.x - cx, oy = corners[k]->position.y - cy;
-        const float ux = (corners[1]->position.x - corners[0]->position.x) / ab;
-        const float uy = (corners[1]->position.y - corners[0]->position.y) / ab;
-        const float alongAb = ox * ux + oy * uy, alongAd = -ox * uy + oy * ux;
-        const float sx = key.w / ab, sy = key.h / ad;
-        ox = ux * alongAb * sx - uy * alongAd * sy;
-        oy = uy * alongAb * sx + ux * alongAd * sy;
-        px[k] = ox * cs - oy * sn;
-        py[k] = ox * sn + oy * cs;
-        extentX = std::max(extentX, std::fabs(px[k]));
-        extentY = std::max(extentY, std::fabs(py[k]));
-    }
-    const int bw = 2 * (static_cast<int>(std::ceil(extentX)) + 1), bh = 2 * (static_cast<int>(std::ceil(extentY)) + 1);
+SdlRenderBackend::Variant* SdlRenderBackend::Turned(const VariantKey& key, Variant& upright) {
+    // SDL turns the upright copy, smoothed, into a box with a pixel to spare all round; alpha is
+    // copied as it is, so the box stays clear outside the sprite.
+    const double turn = key.angle / 57.29577951308232;
+    const double cs = std::fabs(std::cos(turn)), sn = std::fabs(std::sin(turn));
+    const int bw = 2 * (static_cast<int>(std::ceil((key.w * cs + key.h * sn) * 0.5)) + 1);
+    const int bh = 2 * (static_cast<int>(std::ceil((key.w * sn + key.h * cs) * 0.5)) + 1);
     if (bw > maxTexture_ || bh > maxTexture_) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bw, bh);
     if (!t) return nullptr;
@@ -358,16 +332,16 @@ SdlRenderBackend::Variant* SdlRenderBackend::Turned(const VariantKey& key, Varia
     SDL_SetRenderTarget(renderer_, t);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_Vertex quad[4];
-    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int k = 0; k < 4; ++k)
-        quad[k] = {{bw * 0.5f + px[k], bh * 0.5f + py[k]}, {255, 255, 255, 255}, {uv[k][0], uv[k][1]}};
-    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    ResetModulation(upright.slot);
-    SDL_SetTextureBlendMode(upright.slot.texture, SDL_BLENDMODE_NONE);  // copy alpha as it is
-    SDL_RenderGeometry(renderer_, upright.slot.texture, quad, 4, kQuad, 6);
+    Modulate(upright.slot, SDL_Color{255, 255, 255, 255});
+    SDL_SetTextureBlendMode(upright.slot.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(upright.slot.texture, SDL_ScaleModeLinear);
+    const SDL_FRect dst{(bw - key.w) * 0.5f, (bh - key.h) * 0.5f, static_cast<float>(key.w),
+                        static_cast<float>(key.h)};
+    SDL_RenderCopyExF(renderer_, upright.slot.texture, nullptr, &dst, key.angle, nullptr,
+                      (key.flips & 4) ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetRenderTarget(renderer_, nullptr);  // runs the queued turn before the modes go back
+    SDL_SetTextureScaleMode(upright.slot.texture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(upright.slot.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     Variant& v = variants_[key];
@@ -379,21 +353,20 @@ SdlRenderBackend::Variant* SdlRenderBackend::Turned(const VariantKey& key, Varia
 }
 
 void SdlRenderBackend::Blit(TextureSlot& slot, const SDL_Rect* src, const SDL_Rect& dst, const SDL_Color& color) {
+    Modulate(slot, color);
+    SDL_RenderCopy(renderer_, slot.texture, src, &dst);
+}
+
+void SdlRenderBackend::Modulate(TextureSlot& slot, const SDL_Color& color) {
     const uint32_t mod = uint32_t(color.r) << 24 | uint32_t(color.g) << 16 | uint32_t(color.b) << 8 | color.a;
     if (mod != slot.mod) {
         SDL_SetTextureColorMod(slot.texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(slot.texture, color.a);
         slot.mod = mod;
     }
-    SDL_RenderCopy(renderer_, slot.texture, src, &dst);
 }
 
-void SdlRenderBackend::ResetModulation(TextureSlot& slot) {
-    if (slot.mod == 0xFFFFFFFF) return;
-    SDL_SetTextureColorMod(slot.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(slot.texture, 255);
-    slot.mod = 0xFFFFFFFF;
-}
+void SdlRenderBackend::ResetModulation(TextureSlot& slot) { Modulate(slot, SDL_Color{255, 255, 255, 255}); }
 
 // Copies not drawn for a while go; so do all but the most recent when they pass the budget.
 void SdlRenderBackend::TrimVariants() {

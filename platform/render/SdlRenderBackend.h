@@ -77,8 +77,9 @@ private:
     void DrawBatchAsBlits(TextureId id, TextureSlot& slot, const SDL_Vertex* vertices, int vertexCount,
                           const int* indices, int indexCount);
     Variant* Scaled(TextureId id, TextureSlot& slot, const SDL_Rect& src, int w, int h, uint8_t flips);
-    Variant* Turned(const VariantKey& key, Variant& upright, const SDL_Vertex* corners[4]);
+    Variant* Turned(const VariantKey& key, Variant& upright);
     void Blit(TextureSlot& slot, const SDL_Rect* src, const SDL_Rect& dst, const SDL_Color& color);
+    void Modulate(TextureSlot& slot, const SDL_Color& color);
     void ResetModulation(TextureSlot& slot);
     void TrimVariants();
     void DropVariants(TextureId id);
