@@ -96,6 +96,16 @@ TextureId SdlRenderBackend::CreateTexture(SDL_Surface* surface) {
             return 0;
         }
     }
+    // Opaque pictures (backgrounds, walls) are copied instead of blended when drawn untinted.
+    bool opaque = false;
+    if (pixels && SDL_LockSurface(pixels) == 0) {
+        opaque = true;
+        for (int y = 0; y < pixels->h && opaque; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+            opaque = std::all_of(row, row + pixels->w, [](Uint32 p) { return (p >> 24) == 0xFF; });
+        }
+        SDL_UnlockSurface(pixels);
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels ? pixels : surface);
     if (!t) {
         Log::Warning(std::string("Texture could not be made: ") + SDL_GetError());
@@ -105,7 +115,7 @@ TextureId SdlRenderBackend::CreateTexture(SDL_Surface* surface) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     const TextureId id = nextId_++;
-    textures_[id] = TextureSlot{t, pixels, surface->w, surface->h};
+    textures_[id] = TextureSlot{t, pixels, surface->w, surface->h, 0xFFFFFFFF, opaque};
     return id;
 }
 
@@ -286,6 +296,7 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
             const float cx = (a.position.x + c.position.x) * 0.5f, cy = (a.position.y + c.position.y) * 0.5f;
             const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, static_cast<float>(w), static_cast<float>(h)};
             Modulate(upright->slot, a.color);
+            SetCopying(upright->slot, false);  // the corners outside the turned sprite stay clear
             SDL_RenderCopyExF(renderer_, upright->slot.texture, nullptr, &dst, degrees, nullptr,
                               mirror ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         }
@@ -322,7 +333,7 @@ SdlRenderBackend::Variant* SdlRenderBackend::Scaled(TextureId id, TextureSlot& s
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);  // drawn 1:1 or turned unsmoothed; see Turned
     Variant& v = variants_[key];
-    v.slot = TextureSlot{t, nullptr, w, h};
+    v.slot = TextureSlot{t, nullptr, w, h, 0xFFFFFFFF, slot.opaque};
     v.lastUsed = frame_;
     variantBytes_ += static_cast<size_t>(w) * h * 4;
     return &v;
@@ -353,6 +364,7 @@ SdlRenderBackend::Variant* SdlRenderBackend::Turned(const VariantKey& key, Varia
     SDL_SetRenderTarget(renderer_, nullptr);  // runs the queued turn before the modes go back
     SDL_SetTextureScaleMode(upright.slot.texture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(upright.slot.texture, SDL_BLENDMODE_BLEND);
+    upright.slot.copying = false;
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     Variant& v = variants_[key];
@@ -365,6 +377,7 @@ SdlRenderBackend::Variant* SdlRenderBackend::Turned(const VariantKey& key, Varia
 
 void SdlRenderBackend::Blit(TextureSlot& slot, const SDL_Rect* src, const SDL_Rect& dst, const SDL_Color& color) {
     Modulate(slot, color);
+    SetCopying(slot, slot.opaque && color.a == 255);
     SDL_RenderCopy(renderer_, slot.texture, src, &dst);
 }
 
@@ -377,7 +390,16 @@ void SdlRenderBackend::Modulate(TextureSlot& slot, const SDL_Color& color) {
     }
 }
 
-void SdlRenderBackend::ResetModulation(TextureSlot& slot) { Modulate(slot, SDL_Color{255, 255, 255, 255}); }
+void SdlRenderBackend::ResetModulation(TextureSlot& slot) {
+    Modulate(slot, SDL_Color{255, 255, 255, 255});
+    SetCopying(slot, false);  // geometry may carry its own alpha
+}
+
+void SdlRenderBackend::SetCopying(TextureSlot& slot, bool copy) {
+    if (slot.copying == copy) return;
+    SDL_SetTextureBlendMode(slot.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    slot.copying = copy;
+}
 
 // Copies not drawn for a while go; so do all but the most recent when they pass the budget.
 void SdlRenderBackend::TrimVariants() {

@@ -55,6 +55,8 @@ private:
         SDL_Surface* pixels = nullptr;
         int width = 0, height = 0;
         uint32_t mod = 0xFFFFFFFF;  // colour and alpha modulation last set, RGBA
+        bool opaque = false;        // every pixel's alpha is 255
+        bool copying = false;       // blend mode none rather than blend
     };
     // A copy of part of a texture scaled to a pixel size, flipped, and (angle >= 0) turned by
     // whole degrees; `mirror` is a flip the turned quad itself makes.
@@ -80,6 +82,7 @@ private:
     Variant* Turned(const VariantKey& key, Variant& upright);
     void Blit(TextureSlot& slot, const SDL_Rect* src, const SDL_Rect& dst, const SDL_Color& color);
     void Modulate(TextureSlot& slot, const SDL_Color& color);
+    void SetCopying(TextureSlot& slot, bool copy);
     void ResetModulation(TextureSlot& slot);
     void TrimVariants();
     void DropVariants(TextureId id);
