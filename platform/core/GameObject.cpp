@@ -40,6 +40,7 @@ Component* GameObject::GetComponentByTypeName(const std::string& typeName) const
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    runtime_.NoteStructureChanged();
     RefreshActiveInHierarchy();
 }
 
@@ -53,7 +54,10 @@ void GameObject::RefreshActiveInHierarchy() {
     for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
-void GameObject::OnParentChanged() { RefreshActiveInHierarchy(); }
+void GameObject::OnParentChanged() {
+    runtime_.NoteStructureChanged();
+    RefreshActiveInHierarchy();
+}
 
 void GameObject::MarkPersistent() {
     if (transform_.parent()) transform_.SetParent(nullptr, true);

@@ -112,6 +112,7 @@ bool Runtime::IsLive(const Component& c) const {
 void Runtime::OnComponentAttached(Component& c) {
     components_.push_back(&c);
     c.attachSeq_ = nextAttachSeq_++;
+    ++structureVersion_;
     const std::type_info* type = &typeid(c);
     auto [slot, added] = typeGroupIndex_.try_emplace(type, typeGroups_.size());
     if (added) typeGroups_.push_back({type, {}});
@@ -144,6 +145,7 @@ void Runtime::SetEnabledState(Component& c, bool on) {
 }
 
 void Runtime::OnActiveChanged(GameObject& obj) {
+    ++structureVersion_;
     std::vector<Component*> comps;
     for (auto& c : obj.components_) comps.push_back(c.get());
     bool active = obj.activeInHierarchy();
@@ -163,6 +165,7 @@ void Runtime::OnActiveChanged(GameObject& obj) {
 }
 
 void Runtime::OnComponentEnabledChanged(Component& c) {
+    ++structureVersion_;
     if (!c.awoken_ || c.destroyRequested_ || !c.owner_->activeInHierarchy()) return;
     SetEnabledState(c, c.enabled_);
 }
@@ -327,6 +330,7 @@ void Runtime::ResumeRoutines() {
 
 void Runtime::ProcessDestroyQueue() {
     if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
+    ++structureVersion_;
     std::vector<GameObject*> deadObjects;
     std::vector<Component*> deadComponents;
     // Phase 1: callbacks. They may destroy more; keep going until nothing new is queued.

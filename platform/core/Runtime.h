@@ -149,6 +149,11 @@ public:
     void OnComponentAttached(Component& c);
     void OnActiveChanged(GameObject& obj);
     void OnComponentEnabledChanged(Component& c);
+    // Counts changes of the object tree's shape: components added or destroyed, objects activated
+    // or deactivated, components enabled or disabled, parents and sibling orders changed. Work
+    // that depends only on the tree's shape (and its own inputs) is redone only when it moves.
+    unsigned long long structureVersion() const { return structureVersion_; }
+    void NoteStructureChanged() { ++structureVersion_; }
     // Called inside a physics subsystem's FixedStep to deliver contacts with safe iteration.
     bool IsLive(const Component& c) const;
 
@@ -180,6 +185,7 @@ private:
     std::vector<TypeGroup> typeGroups_;
     std::unordered_map<const std::type_info*, size_t> typeGroupIndex_;
     unsigned long long nextAttachSeq_ = 1;
+    unsigned long long structureVersion_ = 0;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 
 namespace vk {
 
@@ -150,6 +151,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    owner_.runtime().NoteStructureChanged();
 }
 
 Transform* Transform::Find(const std::string& path) const {

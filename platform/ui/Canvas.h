@@ -8,8 +8,13 @@
 //
 // A canvas below another canvas is laid out as an ordinary element of the outer one and drawn with
 // it, unless overrideSorting gives it its own layer at its own sortingOrder.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/LayoutDriver.h"
 
 namespace vk {
 
@@ -54,6 +59,12 @@ private:
     int layerId_ = 0;         // the renderer's screen layer while enabled
     int layerOrder_ = 0;      // the order last given to the renderer
     long long sequence_ = 0;  // enable order, for ties
+    // What the last layout of this root canvas depended on (UISystem skips a layout that would
+    // find everything as it left it).
+    bool layoutKeyValid_ = false;
+    std::size_t layoutKey_ = 0;
+    unsigned long long driversVersion_ = ~0ull;  // structure version the driver list was made at
+    std::vector<std::pair<Component*, LayoutDriver*>> drivers_;
 };
 
 }  // namespace vk

@@ -45,6 +45,16 @@ void ContentSizeFitter::DriveSelf(RectTransform& self) {
         self.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, want.y);
 }
 
+bool ContentSizeFitter::KeyLayoutInputs(std::size_t& key) {
+    MixLayoutKey(key, static_cast<float>(horizontalFit));
+    MixLayoutKey(key, static_cast<float>(verticalFit));
+    if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return true;
+    // A group's preferred size comes from its children's values and its own fields, which the
+    // group keys itself; a text's or an image's size is not told here.
+    auto* g = gameObject().GetComponent<LayoutGroup>();
+    return g && g->enabled();
+}
+
 void ContentSizeFitter::Reflect(Reflector& r) {
     ReflectFit(r, "horizontalFit", horizontalFit);
     ReflectFit(r, "verticalFit", verticalFit);

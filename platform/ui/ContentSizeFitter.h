@@ -16,6 +16,7 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void DriveSelf(RectTransform& self) override;
+    bool KeyLayoutInputs(std::size_t& key) override;
     void Reflect(Reflector& r) override;
 };
 

@@ -19,6 +19,7 @@ public:
     int ColumnCount(RectTransform& self, int childCount) const;
 
     void DriveChildren(RectTransform& self) override;
+    bool KeyLayoutInputs(std::size_t& key) override;
     Vector2 PreferredSize(RectTransform& self) override;
     void Reflect(Reflector& r) override;
 };

@@ -17,6 +17,7 @@ public:
     bool childForceExpandHeight = false;
 
     void DriveChildren(RectTransform& self) override;
+    bool KeyLayoutInputs(std::size_t& key) override;
     Vector2 PreferredSize(RectTransform& self) override;
 
 protected:

@@ -14,6 +14,17 @@ namespace vk {
 VK_REGISTER_COMPONENT(RectTransform);
 
 namespace {
+thread_local unsigned long long gValuesVersion = 0;
+thread_local int gSystemLayoutDepth = 0;
+thread_local bool gSystemLayoutChanged = false;
+
+void NoteChange() {
+    if (gSystemLayoutDepth > 0)
+        gSystemLayoutChanged = true;
+    else
+        ++gValuesVersion;
+}
+
 Affine2 ScreenMatrixOf(const Transform& t) {
     RectTransform* rt = t.gameObject().GetComponent<RectTransform>();
     if (rt && rt->isCanvasRoot()) return rt->canvas()->ScreenMatrix();
@@ -63,6 +74,28 @@ Affine2 ElementMatrix(const Affine2& parentToScreen, const Transform& t, const R
 
 // --- values ---------------------------------------------------------------------------------------
 
+unsigned long long RectTransform::valuesVersion() { return gValuesVersion; }
+void RectTransform::BeginSystemLayout() {
+    if (gSystemLayoutDepth++ == 0) gSystemLayoutChanged = false;
+}
+bool RectTransform::EndSystemLayout() {
+    --gSystemLayoutDepth;
+    return gSystemLayoutChanged;
+}
+
+// Notes a setter's change of any value when it ends.
+struct RectTransform::ChangeGuard {
+    explicit ChangeGuard(RectTransform& r)
+        : r_(r), a_(r.anchorMin_), b_(r.anchorMax_), p_(r.pivot_), q_(r.anchoredPosition_), s_(r.sizeDelta_) {}
+    ~ChangeGuard() {
+        if (a_ != r_.anchorMin_ || b_ != r_.anchorMax_ || p_ != r_.pivot_ || q_ != r_.anchoredPosition_ ||
+            s_ != r_.sizeDelta_)
+            NoteChange();
+    }
+    RectTransform& r_;
+    Vector2 a_, b_, p_, q_, s_;
+};
+
 void RectTransform::AdoptOutsideMove() {
     const Transform& t = transform();
     if (applied_ && appliedParent_ == t.parent() && t.localPosition() != appliedLocal_) {
@@ -79,32 +112,38 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    ChangeGuard guard(*this);
     AdoptOutsideMove();
     anchorMin_ = v;
     ApplyLayout(true);
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+    ChangeGuard guard(*this);
     AdoptOutsideMove();
     anchorMax_ = v;
     ApplyLayout(true);
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    ChangeGuard guard(*this);
     AdoptOutsideMove();
     anchorMin_ = min;
     anchorMax_ = max;
     ApplyLayout(true);
 }
 void RectTransform::SetPivot(Vector2 v) {
+    ChangeGuard guard(*this);
     AdoptOutsideMove();
     pivot_ = v;
     ApplyLayout(true);
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+    ChangeGuard guard(*this);
     AdoptOutsideMove();
     anchoredPosition_ = v;
     ApplyLayout(false);
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+    ChangeGuard guard(*this);
     AdoptOutsideMove();
     sizeDelta_ = v;
     ApplyLayout(true);
@@ -119,6 +158,7 @@ Vector2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
+    ChangeGuard guard(*this);
     AdoptOutsideMove();
     const Vector2 o = offsetMin();
     const Vector2 d = v - o;
@@ -128,6 +168,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
+    ChangeGuard guard(*this);
     AdoptOutsideMove();
     const Vector2 o = offsetMax();
     const Vector2 d = v - o;
@@ -137,6 +178,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
+    ChangeGuard guard(*this);
     AdoptOutsideMove();
     const Rect pr = parentRect();
     if (axis == Axis::Horizontal)
@@ -147,6 +189,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
 }
 
 void RectTransform::Stretch() {
+    ChangeGuard guard(*this);
     AdoptOutsideMove();
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
@@ -209,7 +252,10 @@ void RectTransform::ApplyLayout(bool children) {
         AdoptOutsideMove();
         Transform& t = transform();
         const Vector2 target = ComputeLocalPosition();
-        if (t.localPosition() != target) t.SetLocalPosition(target);
+        if (t.localPosition() != target) {
+            t.SetLocalPosition(target);
+            NoteChange();
+        }
         applied_ = true;
         appliedLocal_ = target;
         appliedParent_ = t.parent();
@@ -287,6 +333,7 @@ void RectTransform::Awake() {
 
 void RectTransform::Reflect(Reflector& r) {
     if (!r.IsReading()) AdoptOutsideMove();
+    if (r.IsReading()) NoteChange();
     r.Field("anchorMin", anchorMin_);
     r.Field("anchorMax", anchorMax_);
     r.Field("pivot", pivot_);

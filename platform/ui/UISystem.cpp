@@ -1,8 +1,10 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
@@ -145,12 +147,59 @@ std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
     return out;
 }
 
+namespace {
+void Mix(std::size_t& key, std::size_t v) { key ^= v + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2); }
+void MixFloat(std::size_t& key, float f) { Mix(key, std::hash<float>{}(f)); }
+
+void CollectDrivers(GameObject& o, std::vector<std::pair<Component*, LayoutDriver*>>& out) {
+    o.ForEachComponent([&](Component* c) {
+        if (auto* d = ComponentCast<LayoutDriver>(c)) out.emplace_back(c, d);
+    });
+    for (Transform* child : o.transform().children()) CollectDrivers(child->gameObject(), out);
+}
+}  // namespace
+
+bool UISystem::LayoutKey(Canvas& canvas, std::size_t& key) {
+    key = 0;
+    Mix(key, static_cast<std::size_t>(runtime_.structureVersion()));
+    Mix(key, static_cast<std::size_t>(RectTransform::valuesVersion()));
+    Mix(key, static_cast<std::size_t>(Screen::width()));
+    Mix(key, static_cast<std::size_t>(Screen::height()));
+    const Rect safe = Screen::safeArea();
+    for (float f : {safe.x, safe.y, safe.width, safe.height, canvas.scaleFactor(), canvas.size().x, canvas.size().y})
+        MixFloat(key, f);
+    const Transform& t = canvas.transform();
+    for (float f : {t.localPosition().x, t.localPosition().y, t.localRotation(), t.localScale().x, t.localScale().y})
+        MixFloat(key, f);
+    if (canvas.driversVersion_ != runtime_.structureVersion()) {
+        canvas.drivers_.clear();
+        CollectDrivers(canvas.gameObject(), canvas.drivers_);
+        canvas.driversVersion_ = runtime_.structureVersion();
+    }
+    for (auto& [c, d] : canvas.drivers_) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (!d->KeyLayoutInputs(key)) return false;
+    }
+    return true;
+}
+
 void UISystem::LayoutAll() {
     // A copy: layout drivers may enable or disable canvases.
     const std::vector<Canvas*> list = canvases_;
-    for (Canvas* c : list)
-        if (c->isActiveAndEnabled() && !c->isDestroyed() && c->isRootCanvas())
-            c->rectTransform()->ApplyLayout(true);
+    for (Canvas* c : list) {
+        if (!c->isActiveAndEnabled() || c->isDestroyed() || !c->isRootCanvas()) continue;
+        // Nothing the layout reads has changed since a pass that changed nothing: it would
+        // change nothing again.
+        std::size_t key = 0;
+        const bool known = LayoutKey(*c, key);
+        if (known && c->layoutKeyValid_ && c->layoutKey_ == key) continue;
+        RectTransform::BeginSystemLayout();
+        c->rectTransform()->ApplyLayout(true);
+        const bool changed = RectTransform::EndSystemLayout();
+        // The pass itself may have moved the structure (drivers enabling things): key it afresh.
+        c->layoutKeyValid_ = known && !changed && LayoutKey(*c, key);
+        c->layoutKey_ = key;
+    }
 }
 
 // --- drawing ----------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // takes it and claims it from level input (InputState::ClaimPointer), whether or not something
 // there handles presses. Press, drag and click events then go to PointerHandler components (see
 // PointerHandler.h). Before drawing it lays out again, so changes made during the frame show.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ private:
     void Release(Vector2 position);
     bool Under(Vector2 point, const Component& c);
     void SyncLayers();
+    // The inputs of a root canvas's layout, hashed; false when a driver's inputs cannot be told.
+    bool LayoutKey(Canvas& canvas, std::size_t& key);
 
     Runtime& runtime_;
     std::vector<Canvas*> canvases_;
