@@ -279,9 +279,13 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
             turned = &found->second;
             turned->lastUsed = frame_;
         } else {
-            long long& seen = turnedSeen_[key];
-            if (seen == frame_ - 1 || seen == frame_) turned = Turned(key, *upright);
-            seen = frame_;
+            auto seen = turnedSeen_.find(key);
+            if (seen != turnedSeen_.end() && seen->second >= frame_ - 1) {
+                turned = Turned(key, *upright);
+                turnedSeen_.erase(seen);
+            } else {
+                turnedSeen_[key] = frame_;
+            }
         }
         flushGeometry(i);
         pending = i + 6;
@@ -371,7 +375,6 @@ SdlRenderBackend::Variant* SdlRenderBackend::Turned(const VariantKey& key, Varia
     v.slot = TextureSlot{t, nullptr, bw, bh};
     v.lastUsed = frame_;
     variantBytes_ += static_cast<size_t>(bw) * bh * 4;
-    turnedSeen_.erase(key);
     return &v;
 }
 
