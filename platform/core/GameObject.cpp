@@ -26,9 +26,15 @@ Component* GameObject::AddComponent(std::shared_ptr<Component> component) {
 
 std::vector<Component*> GameObject::AllComponents() const {
     std::vector<Component*> out;
+    CollectComponents(out);
+    return out;
+}
+
+void GameObject::CollectComponents(std::vector<Component*>& out) const {
+    out.clear();
+    out.reserve(components_.size());
     for (auto& c : components_)
         if (!c->destroyRequested_) out.push_back(c.get());
-    return out;
 }
 
 Component* GameObject::GetComponentByTypeName(const std::string& typeName) const {

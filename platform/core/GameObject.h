@@ -92,6 +92,8 @@ public:
     }
     // Every component, in the order added (destroyed ones excluded).
     std::vector<Component*> AllComponents() const;
+    // The same into `out` (cleared first), for callers that keep one list for many calls.
+    void CollectComponents(std::vector<Component*>& out) const;
     Component* GetComponentByTypeName(const std::string& typeName) const;
 
     Ref<GameObject> ref() { return Ref<GameObject>(shared_from_this()); }

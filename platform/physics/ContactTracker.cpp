@@ -159,9 +159,14 @@ void ContactTracker::SendSide(size_t slot, bool sideA, Phase phase, bool trigger
     Collision2D collision;
     if (!trigger) FillCollision(p, sideA, phase, collision);
 
+    // One list per nesting level, kept between calls (contacts are delivered every step).
+    if (scratchDepth_ >= scratch_.size()) scratch_.resize(scratchDepth_ + 1);
+    std::vector<Component*> components = std::move(scratch_[scratchDepth_]);
+    ++scratchDepth_;
     for (const auto& object : receivers) {
         if (!object) continue;
-        for (Component* c : object->AllComponents()) {
+        object->CollectComponents(components);
+        for (Component* c : components) {
             if (!runtime_.IsLive(*c)) continue;
             switch (phase) {
                 case Phase::Enter:
@@ -176,6 +181,8 @@ void ContactTracker::SendSide(size_t slot, bool sideA, Phase phase, bool trigger
             }
         }
     }
+    --scratchDepth_;
+    scratch_[scratchDepth_] = std::move(components);
 }
 
 void ContactTracker::FillCollision(const Pair& p, bool sideA, Phase phase, Collision2D& out) const {

@@ -76,6 +76,8 @@ private:
     std::vector<size_t> free_;
     std::unordered_map<std::uint64_t, size_t> index_;
     bool delivering_ = false;
+    std::vector<std::vector<Component*>> scratch_;  // receivers' components, per nesting level
+    size_t scratchDepth_ = 0;
 };
 
 }  // namespace vk
