@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Runtime.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutDriver.h"
@@ -17,6 +18,9 @@ namespace {
 thread_local unsigned long long gValuesVersion = 0;
 thread_local int gSystemLayoutDepth = 0;
 thread_local bool gSystemLayoutChanged = false;
+// Inside a system pass, rectangles are remembered until a value changes (a pass reads each
+// parent's rectangle once per child otherwise, all the way up).
+thread_local unsigned long long gRectEpoch = 1;
 
 void NoteChange() {
     if (gSystemLayoutDepth > 0)
@@ -77,9 +81,11 @@ Affine2 ElementMatrix(const Affine2& parentToScreen, const Transform& t, const R
 unsigned long long RectTransform::valuesVersion() { return gValuesVersion; }
 void RectTransform::BeginSystemLayout() {
     if (gSystemLayoutDepth++ == 0) gSystemLayoutChanged = false;
+    ++gRectEpoch;
 }
 bool RectTransform::EndSystemLayout() {
     --gSystemLayoutDepth;
+    ++gRectEpoch;
     return gSystemLayoutChanged;
 }
 
@@ -88,6 +94,7 @@ struct RectTransform::ChangeGuard {
     explicit ChangeGuard(RectTransform& r)
         : r_(r), a_(r.anchorMin_), b_(r.anchorMax_), p_(r.pivot_), q_(r.anchoredPosition_), s_(r.sizeDelta_) {}
     ~ChangeGuard() {
+        if (a_ != r_.anchorMin_ || b_ != r_.anchorMax_ || p_ != r_.pivot_ || s_ != r_.sizeDelta_) ++gRectEpoch;
         if (a_ != r_.anchorMin_ || b_ != r_.anchorMax_ || p_ != r_.pivot_ || q_ != r_.anchoredPosition_ ||
             s_ != r_.sizeDelta_)
             NoteChange();
@@ -223,9 +230,17 @@ Vector2 RectTransform::size() const {
 }
 
 Rect RectTransform::rect() const {
+    const unsigned long long structure = gameObject().runtime().structureVersion();
+    if (gSystemLayoutDepth > 0 && memoEpoch_ == gRectEpoch && memoStructure_ == structure) return memoRect_;
     const Vector2 sz = size();
     const Vector2 pv = isCanvasRoot() ? Vector2{0.5f, 0.5f} : pivot_;
-    return {-pv.x * sz.x, -pv.y * sz.y, sz.x, sz.y};
+    const Rect r{-pv.x * sz.x, -pv.y * sz.y, sz.x, sz.y};
+    if (gSystemLayoutDepth > 0) {
+        memoRect_ = r;
+        memoEpoch_ = gRectEpoch;
+        memoStructure_ = structure;
+    }
+    return r;
 }
 
 Rect RectTransform::parentRect() const {
@@ -333,7 +348,10 @@ void RectTransform::Awake() {
 
 void RectTransform::Reflect(Reflector& r) {
     if (!r.IsReading()) AdoptOutsideMove();
-    if (r.IsReading()) NoteChange();
+    if (r.IsReading()) {
+        NoteChange();
+        ++gRectEpoch;
+    }
     r.Field("anchorMin", anchorMin_);
     r.Field("anchorMax", anchorMax_);
     r.Field("pivot", pivot_);

@@ -112,6 +112,9 @@ private:
     // A root canvas sizes its own rectangle and places its own Transform.
     Canvas* drivingCanvas_ = nullptr;
     bool inLayout_ = false;  // a driver's setters only store while its element is being placed
+    mutable Rect memoRect_{};
+    mutable unsigned long long memoEpoch_ = 0;
+    mutable unsigned long long memoStructure_ = 0;
 };
 
 // The element's local-to-screen matrix given its parent's: local TRS, then the visual scale.
