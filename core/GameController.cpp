@@ -38,19 +38,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
 #include "player/BulletBehaviour.h"
-// Grenade, rocket and enemy-skin levels come with their own shots; until then the counters read 0.
-#if __has_include("player/GrenadeBehaviour.h")
-#include "player/GrenadeBehaviour.h"
-#define VK_HAS_GRENADES 1
-#endif
-#if __has_include("player/RocketBehaviour.h")
-#include "player/RocketBehaviour.h"
-#define VK_HAS_ROCKETS 1
-#endif
-#if __has_include("enemies/EnemiesSkinsSetter.h")
 #include "enemies/EnemiesSkinsSetter.h"
-#define VK_HAS_ENEMY_SKINS 1
-#endif
 #include "profile/PlayerCurrency.h"
 #include "profile/UserPreferences.h"
 #include "skins/SkinsManager.h"
@@ -78,20 +66,11 @@ int SignedRemainder(int d, int r) {
 bool Exists(const Ref<GameObject>& obj) { return static_cast<bool>(obj) && !obj->isDestroyed(); }
 }  // namespace
 
-int GameController::ShotsInFlight() {
-#ifdef VK_HAS_GRENADES
-    return BulletBehaviour::BULLETS_EXISTS + GrenadeBehaviour::GRENADES_EXISTS;
-#else
-    return BulletBehaviour::BULLETS_EXISTS;
-#endif
-}
+// Only bullets fly so far; grenades (GRENADES_EXISTS) and rockets (DESTROY_ROCKETS) join these two
+// when their shots are built.
+int GameController::ShotsInFlight() { return BulletBehaviour::BULLETS_EXISTS; }
 
-void GameController::SetDestroyShots(bool value) {
-    BulletBehaviour::DESTROY_BULLETS = value;
-#ifdef VK_HAS_ROCKETS
-    RocketBehaviour::DESTROY_ROCKETS = value;
-#endif
-}
+void GameController::SetDestroyShots(bool value) { BulletBehaviour::DESTROY_BULLETS = value; }
 
 int GameController::CurrentLevelID() const {
     return gameData.LevelData() ? gameData.LevelData()->absoluteLevelId : 0;
@@ -101,9 +80,7 @@ void GameController::Reflect(Reflector& r) {
     r.Field("_gameRoomUI", _gameRoomUI);
     r.Field("endPanelsFactory", endPanelsFactory);
     r.Field("tutorials", tutorials);
-#ifdef VK_HAS_ENEMY_SKINS
     r.Field("skinsSetter", skinsSetter);
-#endif
     r.Field("levelBackground", levelBackground);
     r.Field("worldBeginPrefab", worldBeginPrefab);
     r.Field("levelInfoPanelPrefab", levelInfoPanelPrefab);
@@ -167,9 +144,7 @@ void GameController::SpawnLevel() {
             break;
         }
 
-#ifdef VK_HAS_ENEMY_SKINS
     if (skinsSetter) skinsSetter->SetEnemiesSkins(level->worldId);
-#endif
     if (levelBackground) levelBackground->SetBackground(level->worldId);
 }
 
