@@ -30,6 +30,11 @@ void GameModeProgress::InitializeGameModeProgress() {
 bool GameModeProgress::LoadProgress() {
     const std::string file = PROGRESS_FILE();
     if (!EncryptedFile::FileExists(file)) return false;
+    if (EncryptedFile::KEY().empty()) {
+        // Without its key the file is not damaged, only closed to us: keep it and save nothing.
+        saveBlocked_ = true;
+        return false;
+    }
     std::string error;
     auto text = EncryptedFile::ReadFile(file, &error);
     LvlStatusListSerializable saved;

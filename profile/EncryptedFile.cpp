@@ -21,6 +21,10 @@ bool EncryptedFile::FileExists(const std::string& fileName) {
 
 std::optional<std::string> EncryptedFile::ReadFile(const std::string& fileName, std::string* error) {
     if (!DataFolder::Exists(fileName)) return std::string();
+    if (KEY().empty()) {
+        if (error) *error = "no key is set for it";
+        return std::nullopt;
+    }
     auto text = DataFolder::ReadText(fileName);
     if (!text) {
         if (error) *error = "the file cannot be opened";
@@ -30,6 +34,10 @@ std::optional<std::string> EncryptedFile::ReadFile(const std::string& fileName, 
 }
 
 bool EncryptedFile::WriteFile(const std::string& fileName, const std::string& content) {
+    if (KEY().empty()) {
+        Log::Error("Could not write " + fileName + ": no key is set for it");
+        return false;
+    }
     std::string error;
     auto text = DES::EncryptToBase64(content, KEY(), &error);
     if (!text) {

@@ -13,10 +13,6 @@ namespace vk {
 const char* StorageSettings::kAssetPath = "Config/Storage";
 
 namespace {
-// Fallback only: the asset carries the same values. Changing them makes existing saves unreadable.
-StorageSettings BuiltInDefaults() {
-    return {"Tqv3Wm8e", "Rz7xKd2u"};
-}
 
 bool ValidKey(const std::string& key) {
     if (key.size() != Crypto::kDesKeySize) return false;
@@ -32,21 +28,21 @@ void ReadKey(const nlohmann::json& j, const char* name, std::string& out) {
         return;
     }
     Log::Error(std::string(StorageSettings::kAssetPath) + ": " + name +
-               " must be 8 ASCII characters; using the built-in default");
+               " must be 8 ASCII characters; the saves it opens are neither read nor written");
 }
 
 StorageSettings Load() {
-    StorageSettings s = BuiltInDefaults();
+    StorageSettings s;  // no key: saves are left alone, never read with a guessed key
     if (!Resources::Resolve(StorageSettings::kAssetPath)) {
         Log::Error(std::string("Storage settings asset ") + StorageSettings::kAssetPath +
-                   " is missing; using the built-in keys");
+                   " is missing; saves are neither read nor written");
         return s;
     }
     auto text = Resources::LoadText(StorageSettings::kAssetPath);
     nlohmann::json j = nlohmann::json::parse(text.value_or(""), nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Log::Error(std::string("Storage settings asset ") + StorageSettings::kAssetPath +
-                   " is not a JSON object; using the built-in keys");
+                   " is not a JSON object; saves are neither read nor written");
         return s;
     }
     ReadKey(j, "encryptedFileKey", s.encryptedFileKey);

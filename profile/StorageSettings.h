@@ -10,7 +10,8 @@ struct StorageSettings {
     std::string profileKey;        // the profile file and its cloud copy (UserPreferences)
 
     // Read from the asset on first use. A missing asset or a bad key is logged as an error and
-    // replaced by the built-in default.
+    // left empty: the saves that key opens are then neither read nor written (a save is never
+    // taken for damaged, or written over, because the key is missing).
     static const StorageSettings& Get();
     // Reads the asset again (after the resource roots changed).
     static void Reload();

@@ -51,6 +51,11 @@ PlayerData UserPreferences::LoadFromFile() {
         Log::Info("Local User Preferences doesn't exists");
         return PlayerData{};
     }
+    if (DESKey().empty()) {
+        // Without its key the profile is not damaged, only closed to us: keep it and save nothing.
+        saveBlocked_ = true;
+        return PlayerData{};
+    }
     std::string error;
     auto text = DataFolder::ReadText(userPreferencesFile);
     if (!text) error = "the file cannot be opened";

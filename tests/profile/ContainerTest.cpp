@@ -146,18 +146,28 @@ TEST_F(EncryptedFileTest, AHandChangedFileIsReportedNotReadAsEmpty) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST_F(EncryptedFileTest, KeysComeFromTheSettingsAssetWithTheBuiltInFallback) {
+TEST_F(EncryptedFileTest, KeysComeFromTheSettingsAssetAndAMissingKeyLeavesSavesAlone) {
     EXPECT_EQ(StorageSettings::Get().encryptedFileKey, "Tqv3Wm8e");
     EXPECT_EQ(StorageSettings::Get().profileKey, "Rz7xKd2u");
+    ASSERT_TRUE(EncryptedFile::WriteFile("pgrs_1.bin", R"({"LevelsCompleted":[]})"));
+    const auto saved = DataFolder::ReadText("pgrs_1.bin");
 
     Resources::SetRoots({dir_});  // an asset folder without the settings
     {
         LogCapture log;
         StorageSettings::Reload();
-        EXPECT_TRUE(log.Contains(
-            LogLevel::Error, "Storage settings asset Config/Storage is missing; using the built-in keys"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 "Storage settings asset Config/Storage is missing; saves are neither read nor written"));
     }
-    EXPECT_EQ(EncryptedFile::KEY(), "Tqv3Wm8e");
+    EXPECT_EQ(EncryptedFile::KEY(), "") << "no key is guessed";
+    std::string error;
+    EXPECT_FALSE(EncryptedFile::ReadFile("pgrs_1.bin", &error));
+    EXPECT_FALSE(error.empty());
+    {
+        LogCapture log;
+        EXPECT_FALSE(EncryptedFile::WriteFile("pgrs_1.bin", "{}"));
+    }
+    EXPECT_EQ(DataFolder::ReadText("pgrs_1.bin"), saved) << "the save is never written without its key";
 
     std::filesystem::create_directories(Path("Config"));
     ASSERT_TRUE(
@@ -166,10 +176,9 @@ TEST_F(EncryptedFileTest, KeysComeFromTheSettingsAssetWithTheBuiltInFallback) {
     {
         LogCapture log;
         StorageSettings::Reload();
-        EXPECT_TRUE(log.Contains(
-            LogLevel::Error,
-            "Config/Storage: profileKey must be 8 ASCII characters; using the built-in default"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Config/Storage: profileKey must be 8 ASCII characters; the "
+                                                  "saves it opens are neither read nor written"));
     }
     EXPECT_EQ(StorageSettings::Get().encryptedFileKey, "Other123");
-    EXPECT_EQ(StorageSettings::Get().profileKey, "Rz7xKd2u");
+    EXPECT_EQ(StorageSettings::Get().profileKey, "");
 }

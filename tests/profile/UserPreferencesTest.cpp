@@ -131,6 +131,26 @@ TEST_F(UserPreferencesTest, UnreadableProfileIsMovedAsideNeverLost) {
     }
 }
 
+// A build whose key setting is missing must not take the player's profile for damaged.
+TEST_F(UserPreferencesTest, WithoutItsKeyTheProfileIsNeitherMovedNorSavedOver) {
+    const std::string saved = *DES::EncryptToBase64(R"({"money":9999})", "Rz7xKd2u");
+    ASSERT_TRUE(DataFolder::WriteText(kProfile, saved));
+    Resources::SetRoots({dir_});  // assets without the storage settings
+    {
+        LogCapture log;
+        StorageSettings::Reload();
+    }
+    UserPreferences::instance();
+    LogCapture log;
+    PlayerData loaded = UserPreferences::instance()->LoadFromFile();
+    EXPECT_EQ(loaded.money, 500);
+    UserPreferences::instance()->playerData = loaded;
+    EXPECT_FALSE(UserPreferences::instance()->Save());
+    EXPECT_EQ(DataFolder::ReadText(kProfile), std::optional<std::string>(saved));
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().find(".unreadable-"), std::string::npos) << entry.path();
+}
+
 TEST_F(UserPreferencesTest, ProfileThatCannotBeMovedAsideIsNeverSavedOver) {
     ASSERT_TRUE(DataFolder::WriteText(kProfile, "damaged"));
     // Something already holds the set-aside name, so the rename fails.
