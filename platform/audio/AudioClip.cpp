@@ -23,17 +23,17 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(std::string name, const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &format, &data, &length)) {
         Log::Error("Audio clip " + name + ": cannot read " + path + ": " + SDL_GetError());
         return nullptr;
     }
-    const int outChannels = spec.channels >= 2 ? 2 : 1;
+    const int outChannels = format.channels >= 2 ? 2 : 1;
     // Same rate in and out: only the sample format (and a surround layout) is converted here.
     SDL_AudioStream* stream =
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, outChannels, spec.freq);
+        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, outChannels, format.freq);
     std::vector<float> samples;
     bool ok = stream != nullptr && SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0 &&
               SDL_AudioStreamFlush(stream) == 0;
@@ -51,7 +51,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(std::string name, const std::strin
         Log::Error("Audio clip " + name + ": cannot convert " + path + ": " + error);
         return nullptr;
     }
-    return FromSamples(std::move(name), std::move(samples), outChannels, spec.freq);
+    return FromSamples(std::move(name), std::move(samples), outChannels, format.freq);
 }
 
 }  // namespace vk

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/data/ComponentSpec.h"
+#include "platform/data/ComponentSelector.h"
 #include "platform/data/LayerNames.h"
 #include "platform/data/TemplateReader.h"
 
@@ -318,14 +318,14 @@ void TemplateBuilder::ApplyOverrides(GameObject& instanceRoot, const OrderedJson
         std::string holderPath = slash == std::string::npos ? "" : key.substr(0, slash);
         std::string last = slash == std::string::npos ? key : key.substr(slash + 1);
         GameObject* holder = FindByPath(instanceRoot, holderPath);
-        if (Component* c = holder ? FindComponentBySpec(*holder, last) : nullptr) {
+        if (Component* c = holder ? FindComponentBySelector(*holder, last) : nullptr) {
             ReadComponent(*c, value, scope);
         } else if (GameObject* o = FindByPath(instanceRoot, key)) {
             ApplyProperties(*o, value, scope, false);
         } else {
             std::string type;
             int index = 0;
-            if (holder && ParseComponentSpec(last, type, index) && ComponentRegistry::Has(type))
+            if (holder && ParseComponentSelector(last, type, index) && ComponentRegistry::Has(type))
                 Log::Error(where + ": '" + holder->name + "' has no component " + last);
             else
                 Log::Error(where + " matches no object or component");

@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/data/ComponentSpec.h"
+#include "platform/data/ComponentSelector.h"
 
 namespace vk {
 namespace {
@@ -96,12 +96,12 @@ void TemplateReader::Value(const char* name, ComponentSlot& slot) {
     std::string error;
     GameObject* target = resolver_ ? resolver_->ResolveObject(*j, error) : nullptr;
     if (!target) return Error(name, ": " + (error.empty() ? std::string("cannot be resolved here") : error));
-    auto spec = j->is_object() ? j->find("component") : j->end();
-    if (j->is_object() && spec != j->end()) {
-        if (!spec->is_string()) return Error(name, ": \"component\" is not a string");
-        Component* c = FindComponentBySpec(*target, spec->get<std::string>());
-        if (!c) return Error(name, ": '" + target->name + "' has no component " + spec->get<std::string>());
-        if (!slot.assign(c)) return Error(name, ": component " + spec->get<std::string>() + " is not of the field's type");
+    auto selector = j->is_object() ? j->find("component") : j->end();
+    if (j->is_object() && selector != j->end()) {
+        if (!selector->is_string()) return Error(name, ": \"component\" is not a string");
+        Component* c = FindComponentBySelector(*target, selector->get<std::string>());
+        if (!c) return Error(name, ": '" + target->name + "' has no component " + selector->get<std::string>());
+        if (!slot.assign(c)) return Error(name, ": component " + selector->get<std::string>() + " is not of the field's type");
         return;
     }
     // No type given: the first component on the target that fits the field.

@@ -4,7 +4,7 @@
 
 #include "platform/core/EventList.h"
 #include "platform/core/GameObject.h"
-#include "platform/data/ComponentSpec.h"
+#include "platform/data/ComponentSelector.h"
 
 namespace vk {
 
@@ -40,7 +40,7 @@ void TemplateWriter::Value(const char* name, Ref<GameObject>& v) { Slot(name) = 
 void TemplateWriter::Value(const char* name, ComponentSlot& slot) {
     Component* c = slot.get();
     OrderedJson j = c ? ObjectRef(&c->gameObject()) : OrderedJson(nullptr);
-    if (!j.is_null()) j["component"] = ComponentSpecOf(*c);
+    if (!j.is_null()) j["component"] = ComponentSelectorOf(*c);
     Slot(name) = j;
 }
 

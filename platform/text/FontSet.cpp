@@ -78,16 +78,16 @@ FontSet::FontSet(std::vector<std::string> dirs) {
     std::vector<std::string> missing;
     for (int face = 0; face < kFontFaceCount; ++face) {
         for (int bold = 0; bold < 2; ++bold) {
-            FileSpec& spec = files_[face][bold];
-            spec.path = Locate(dirs, kWanted[face][bold].file);
+            FontFile& settings = files_[face][bold];
+            settings.path = Locate(dirs, kWanted[face][bold].file);
             // The fallback font has no bold file; SDL_ttf emboldens it.
-            spec.synthesiseBold = bold && face == static_cast<int>(FontFace::Fallback);
-            if (spec.path.empty() && bold && !files_[face][0].path.empty()) {
-                spec.path = files_[face][0].path;
-                spec.synthesiseBold = true;
+            settings.synthesiseBold = bold && face == static_cast<int>(FontFace::Fallback);
+            if (settings.path.empty() && bold && !files_[face][0].path.empty()) {
+                settings.path = files_[face][0].path;
+                settings.synthesiseBold = true;
                 continue;
             }
-            if (spec.path.empty() && Required(face)) {
+            if (settings.path.empty() && Required(face)) {
                 const std::string what = std::string(kWanted[face][bold].file) + " (Debian package " +
                                          kWanted[face][bold].package + ")";
                 if (std::find(missing.begin(), missing.end(), what) == missing.end()) missing.push_back(what);
@@ -118,15 +118,15 @@ TTF_Font* FontSet::Get(FontFace face, bool bold, int size, int outline) {
     outline = std::clamp(outline, 0, 64);
     const auto key = std::make_tuple(static_cast<int>(face), bold, size, outline);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    const FileSpec& spec = files_[static_cast<int>(face)][bold ? 1 : 0];
+    const FontFile& settings = files_[static_cast<int>(face)][bold ? 1 : 0];
     TTF_Font* font = nullptr;
-    if (!spec.path.empty()) {
+    if (!settings.path.empty()) {
         std::lock_guard<std::mutex> lock(FaceMutex());
-        font = TTF_OpenFont(spec.path.c_str(), size);
-        if (!font) Log::Error("Font could not be opened: " + spec.path + " (" + TTF_GetError() + ")");
+        font = TTF_OpenFont(settings.path.c_str(), size);
+        if (!font) Log::Error("Font could not be opened: " + settings.path + " (" + TTF_GetError() + ")");
     }
     if (font) {
-        if (spec.synthesiseBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        if (settings.synthesiseBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         if (outline > 0) TTF_SetFontOutline(font, outline);
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     }

@@ -59,11 +59,11 @@ public:
     size_t openCount() const { return open_.size(); }
 
 private:
-    struct FileSpec {
+    struct FontFile {
         std::string path;
         bool synthesiseBold = false;
     };
-    FileSpec files_[kFontFaceCount][2];  // [face][bold]
+    FontFile files_[kFontFaceCount][2];  // [face][bold]
     std::string error_;
     std::map<std::tuple<int, bool, int, int>, TTF_Font*> open_;
     // By the chain's lead face.

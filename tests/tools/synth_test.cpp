@@ -149,12 +149,12 @@ TEST(SynthRender, PitchSweepMovesFromStartToEndFrequency) {
 }
 
 TEST(SynthEnvelope, FollowsTheStagesAndEndsSilent) {
-    EnvelopeSpec spec;
-    spec.attack = 0.1;
-    spec.decay = 0.2;
-    spec.sustain = 0.5;
-    spec.release = 0.4;
-    const Envelope envelope(spec, 1.0);
+    EnvelopeShape settings;
+    settings.attack = 0.1;
+    settings.decay = 0.2;
+    settings.sustain = 0.5;
+    settings.release = 0.4;
+    const Envelope envelope(settings, 1.0);
     EXPECT_DOUBLE_EQ(envelope.levelAt(0.0), 0.0);
     EXPECT_NEAR(envelope.levelAt(0.05), 0.5, 1e-9);
     EXPECT_NEAR(envelope.levelAt(0.1), 1.0, 1e-9);
@@ -166,13 +166,13 @@ TEST(SynthEnvelope, FollowsTheStagesAndEndsSilent) {
     EXPECT_DOUBLE_EQ(envelope.totalSeconds(), 1.4);
 
     // A gate closing during the attack releases from the level reached, not from the peak.
-    const Envelope early(spec, 0.05);
+    const Envelope early(settings, 0.05);
     EXPECT_NEAR(early.levelAt(0.25), 0.25, 1e-9);
     EXPECT_EQ(early.levelAt(0.46), 0.0);
 
     // No sustain: a one-shot that plays its decay out however short the gate.
-    spec.sustain = 0.0;
-    const Envelope oneShot(spec, 0.01);
+    settings.sustain = 0.0;
+    const Envelope oneShot(settings, 0.01);
     EXPECT_NEAR(oneShot.levelAt(0.2), 0.5, 1e-9);
     EXPECT_DOUBLE_EQ(oneShot.totalSeconds(), 0.7);
 }

@@ -15,10 +15,10 @@ double shaped(double remaining, double curve) {
 
 }  // namespace
 
-Envelope::Envelope(const EnvelopeSpec& spec, double gateSeconds)
-    : spec_(spec),
+Envelope::Envelope(const EnvelopeShape& settings, double gateSeconds)
+    : spec_(settings),
       // With no sustain the sound is a one-shot (drum, pluck): a short note must not cut its decay.
-      gate_(spec.sustain > 0.0 ? std::max(0.0, gateSeconds) : std::max(gateSeconds, spec.attack + spec.decay)),
+      gate_(settings.sustain > 0.0 ? std::max(0.0, gateSeconds) : std::max(gateSeconds, settings.attack + settings.decay)),
       levelAtGate_(heldLevel(gate_)) {}
 
 double Envelope::heldLevel(double seconds) const {

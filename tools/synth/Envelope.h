@@ -9,7 +9,7 @@ namespace vk::synth {
 // the gate before the decay has finished.
 class Envelope {
 public:
-    Envelope(const EnvelopeSpec& spec, double gateSeconds);
+    Envelope(const EnvelopeShape& settings, double gateSeconds);
 
     double levelAt(double seconds) const;
     // True when no stage boundary lies between the two times, so the level between them
@@ -21,7 +21,7 @@ private:
     double heldLevel(double seconds) const;
     int stageAt(double seconds) const;
 
-    EnvelopeSpec spec_;
+    EnvelopeShape spec_;
     double gate_;
     double levelAtGate_;
 };

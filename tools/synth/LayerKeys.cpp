@@ -20,14 +20,14 @@ Wave waveNamed(const RecipeLine& line) {
     return found->second;
 }
 
-FilterSpec filterFrom(const RecipeLine& line) {
+FilterSettings filterFrom(const RecipeLine& line) {
     expectArgs(line, 2, 5);
     static const std::map<std::string, FilterType> kTypes = {
         {"lowpass", FilterType::Lowpass}, {"highpass", FilterType::Highpass}, {"bandpass", FilterType::Bandpass}};
     const auto found = kTypes.find(line.tokens[1]);
     if (found == kTypes.end())
         throw RecipeError(line.number, "unknown filter '" + line.tokens[1] + "' (lowpass, highpass, bandpass)");
-    FilterSpec filter;
+    FilterSettings filter;
     filter.type = found->second;
     filter.cutoff = numberArg(line, 2, 10.0, kMaxHz);
     filter.cutoffEnd = filter.cutoff;

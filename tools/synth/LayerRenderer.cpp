@@ -47,9 +47,9 @@ std::vector<float> renderOnce(const LayerSpec& layer, const NoteContext& note, d
     const double unisonScale = 1.0 / std::sqrt(static_cast<double>(layer.unison));
 
     std::vector<StateVariableFilter> filters;
-    for (const FilterSpec& spec : layer.filters) {
-        filters.emplace_back(spec.type);
-        filters.back().setCutoff(spec.cutoff, spec.q);
+    for (const FilterSettings& settings : layer.filters) {
+        filters.emplace_back(settings.type);
+        filters.back().setCutoff(settings.cutoff, settings.q);
     }
 
     // Sweeps, vibrato, tremolo and filter cut-offs change slowly: they are updated once per
@@ -91,9 +91,9 @@ std::vector<float> renderOnce(const LayerSpec& layer, const NoteContext& note, d
                 block[i] = static_cast<float>(std::tanh(block[i] * layer.drive) * driveNorm);
 
         for (std::size_t f = 0; f < filters.size(); ++f) {
-            const FilterSpec& spec = layer.filters[f];
-            if (spec.cutoffEnd != spec.cutoff)
-                filters[f].setCutoff(interpolate(spec.cutoff, spec.cutoffEnd, progress, SweepCurve::Exponential), spec.q);
+            const FilterSettings& settings = layer.filters[f];
+            if (settings.cutoffEnd != settings.cutoff)
+                filters[f].setCutoff(interpolate(settings.cutoff, settings.cutoffEnd, progress, SweepCurve::Exponential), settings.q);
             filters[f].processBlock(block, count);
         }
 

@@ -80,11 +80,11 @@ void normalisePeak(AudioBuffer& buffer, double peakDb) {
         for (float& s : samples) s *= scale;
 }
 
-void master(AudioBuffer& buffer, const MasterSpec& spec, std::size_t loopFrames) {
-    if (spec.loop) foldLoop(buffer, loopFrames, spec.loopCrossfade);
-    removeDcOffset(buffer, spec.loop);
-    applyEdgeFades(buffer, spec.fadeIn, spec.fadeOut);
-    normalisePeak(buffer, spec.peakDb);
+void master(AudioBuffer& buffer, const MasterSettings& settings, std::size_t loopFrames) {
+    if (settings.loop) foldLoop(buffer, loopFrames, settings.loopCrossfade);
+    removeDcOffset(buffer, settings.loop);
+    applyEdgeFades(buffer, settings.fadeIn, settings.fadeOut);
+    normalisePeak(buffer, settings.peakDb);
 }
 
 }  // namespace vk::synth

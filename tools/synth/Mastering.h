@@ -22,6 +22,6 @@ void normalisePeak(AudioBuffer& buffer, double peakDb);
 double peakLevel(const AudioBuffer& buffer);
 
 // Loop folding, DC removal, edge fades and normalisation as the recipe's master settings say.
-void master(AudioBuffer& buffer, const MasterSpec& spec, std::size_t loopFrames);
+void master(AudioBuffer& buffer, const MasterSettings& settings, std::size_t loopFrames);
 
 }  // namespace vk::synth

@@ -14,14 +14,14 @@ enum class Wave { Sine, Square, Saw, Triangle, Noise };
 enum class FilterType { Lowpass, Highpass, Bandpass };
 enum class SweepCurve { Exponential, Linear };
 
-struct FilterSpec {
+struct FilterSettings {
     FilterType type = FilterType::Lowpass;
     double cutoff = 1000.0;
     double cutoffEnd = 1000.0;  // equal to cutoff when the filter does not sweep
     double q = 0.707;
 };
 
-struct EnvelopeSpec {
+struct EnvelopeShape {
     double attack = 0.002;
     double decay = 0.1;
     double sustain = 1.0;
@@ -52,11 +52,11 @@ struct LayerSpec {
     double fmIndexEnd = 0.0;
     int unison = 1;
     double unisonCents = 0.0;
-    EnvelopeSpec envelope;
+    EnvelopeShape envelope;
     double gain = 1.0;
     double at = 0.0;
     std::optional<double> duration;  // gate length; effects only
-    std::vector<FilterSpec> filters;
+    std::vector<FilterSettings> filters;
     double drive = 0.0;
     double tremoloRate = 0.0;
     double tremoloDepth = 0.0;
@@ -116,7 +116,7 @@ struct MusicRecipe {
     std::vector<std::size_t> song;  // section indices in play order
 };
 
-struct MasterSpec {
+struct MasterSettings {
     int channels = 1;
     double peakDb = -1.0;
     double fadeIn = 0.002;
@@ -129,7 +129,7 @@ enum class RecipeKind { Effect, Music };
 
 struct Recipe {
     RecipeKind kind = RecipeKind::Effect;
-    MasterSpec master;
+    MasterSettings master;
     EffectRecipe effect;
     MusicRecipe music;
 };

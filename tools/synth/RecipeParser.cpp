@@ -51,7 +51,7 @@ public:
 
 private:
     bool applyMasterKey(const RecipeLine& line) {
-        MasterSpec& master = recipe_.master;
+        MasterSettings& master = recipe_.master;
         if (line.key() == "peak") {
             expectArgs(line, 1, 1);
             master.peakDb = numberArg(line, 1, -60.0, 0.0);

@@ -1,4 +1,4 @@
-#include "menus/CanvasScalerMatchToAspectRation.h"
+#include "menus/CanvasScalerAspectMatch.h"
 
 #include "menus/CustomElementScaler.h"
 #include "platform/core/GameObject.h"

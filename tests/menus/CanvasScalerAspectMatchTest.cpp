@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "menus/CanvasScalerMatchToAspectRation.h"
+#include "menus/CanvasScalerAspectMatch.h"
 #include "tests/platform/ui/UITestSupport.h"
 
 using namespace vk;
