@@ -35,11 +35,7 @@ b2Joint* DistanceJoint2D::CreateJoint(b2World& world, b2Body* self, b2Body* othe
     ResolveAnchors(anchorSelf, anchorOther);
     if (autoDistance_) distance_ = Vector2::Distance(anchorSelf, anchorOther);
     b2DistanceJointDef def;
-    def.bodyA = other;
-    def.bodyB = self;
-    def.localAnchorA = other->GetLocalPoint(ToB2(anchorOther));
-    def.localAnchorB = self->GetLocalPoint(ToB2(anchorSelf));
-    def.collideConnected = enableCollision();
+    FillAnchoredJointDef(def, self, other, anchorSelf, anchorOther, enableCollision());
     def.length = distance_;
     def.maxLength = distance_;
     def.minLength = maxDistanceOnly_ ? 0.0f : distance_;

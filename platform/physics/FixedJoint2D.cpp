@@ -27,12 +27,8 @@ b2Joint* FixedJoint2D::CreateJoint(b2World& world, b2Body* self, b2Body* other) 
     Vector2 anchorSelf, anchorOther;
     ResolveAnchors(anchorSelf, anchorOther);
     b2WeldJointDef def;
-    def.bodyA = other;
-    def.bodyB = self;
-    def.localAnchorA = other->GetLocalPoint(ToB2(anchorOther));
-    def.localAnchorB = self->GetLocalPoint(ToB2(anchorSelf));
+    FillAnchoredJointDef(def, self, other, anchorSelf, anchorOther, enableCollision());
     def.referenceAngle = self->GetAngle() - other->GetAngle();
-    def.collideConnected = enableCollision();
     if (frequency_ > 0) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, other, self);
     return world.CreateJoint(&def);
 }

@@ -59,12 +59,8 @@ b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* self, b2Body* other) 
     Vector2 anchorSelf, anchorOther;
     ResolveAnchors(anchorSelf, anchorOther);
     b2RevoluteJointDef def;
-    def.bodyA = other;
-    def.bodyB = self;
-    def.localAnchorA = other->GetLocalPoint(ToB2(anchorOther));
-    def.localAnchorB = self->GetLocalPoint(ToB2(anchorSelf));
+    FillAnchoredJointDef(def, self, other, anchorSelf, anchorOther, enableCollision());
     def.referenceAngle = self->GetAngle() - other->GetAngle();
-    def.collideConnected = enableCollision();
     def.enableLimit = useLimits_;
     def.lowerAngle = std::min(limits_.min, limits_.max) * kDeg2Rad;
     def.upperAngle = std::max(limits_.min, limits_.max) * kDeg2Rad;
