@@ -52,10 +52,12 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) {}
+    // The stays come every step for every resting contact; a class that does not override them
+    // is noticed at its first call and left out from then on (hearsCollisionStay()).
+    virtual void OnCollisionStay2D(const Collision2D&) { deafToCollisionStay_ = true; }
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) { deafToTriggerStay_ = true; }
     virtual void OnTriggerExit2D(Collider2D&) {}
 
     bool enabled() const { return enabled_; }
@@ -63,6 +65,8 @@ public:
     // Enabled, and its object is active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyRequested_; }
+    bool hearsCollisionStay() const { return !deafToCollisionStay_; }
+    bool hearsTriggerStay() const { return !deafToTriggerStay_; }
 
     // Starts a waiting routine owned by this component; it runs at once up to its first wait.
     RoutineHandle StartRoutine(Routine routine);
@@ -84,6 +88,8 @@ private:
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyRequested_ = false;
+    bool deafToCollisionStay_ = false;
+    bool deafToTriggerStay_ = false;
     unsigned long long attachSeq_ = 0;  // order of attachment in its runtime
 };
 

@@ -31,6 +31,25 @@ Affine2 InBodyFrame(const Affine2& world, const b2Body& body) {
 
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * (1.0f + std::fabs(a) + std::fabs(b)); }
 
+// Box2D lets a fixture's shape be changed in place as long as its kind and corner count stay:
+// the fixture keeps its contacts (and their warm start), which moving child colliders rely on.
+bool Reshape(const std::vector<b2Fixture*>& fixtures, bool sensor, const std::vector<BuiltShape>& shapes) {
+    if (shapes.size() != fixtures.size()) return false;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const b2Shape* now = fixtures[i]->GetShape();
+        const b2Shape* want = std::visit([](const auto& shape) -> const b2Shape* { return &shape; }, shapes[i]);
+        if (fixtures[i]->IsSensor() != sensor || now->GetType() != want->GetType()) return false;
+        if (now->GetType() == b2Shape::e_polygon &&
+            static_cast<const b2PolygonShape*>(now)->m_count != static_cast<const b2PolygonShape*>(want)->m_count)
+            return false;
+    }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        b2Shape* shape = fixtures[i]->GetShape();
+        std::visit([shape](const auto& built) { *static_cast<std::decay_t<decltype(built)>*>(shape) = built; }, shapes[i]);
+    }
+    return true;
+}
+
 }  // namespace
 
 Collider2D::Collider2D() : id_(++gNextId) {}
@@ -130,6 +149,7 @@ void Collider2D::DestroyFixtures() {
 void Collider2D::Detach() {
     if (body_) DestroyFixtures();
     if (ownBody_) {
+        world_->ForgetStaleProxies(*ownBody_);
         world_->box2d().DestroyBody(ownBody_);
         ownBody_ = nullptr;
     }
@@ -148,8 +168,10 @@ void Collider2D::Rebuild() {
         return;
     }
     Rigidbody2D* rb = FindRigidbody();
+    // Same body as before: the old fixtures may be reshaped instead of replaced.
+    const bool sameBody = body_ && rb == attached_ && (rb ? rb->body() == body_ : ownBody_ == body_);
     if (rb != attached_ || (!rb && !ownBody_)) Detach();
-    else if (body_) DestroyFixtures();
+    else if (body_ && !sameBody) DestroyFixtures();
 
     const Transform& t = transform();
     if (rb) {
@@ -172,22 +194,38 @@ void Collider2D::Rebuild() {
     }
 
     seenLayer_ = gameObject().layer;
-    builtLayer_ = PhysicsLayers::IsValid(seenLayer_) ? seenLayer_ : 0;
+    const int layer = PhysicsLayers::IsValid(seenLayer_) ? seenLayer_ : 0;
+    const bool layerChanged = layer != builtLayer_;
+    builtLayer_ = layer;
     const Affine2 m = InBodyFrame(t.World(), *body_);
     built_[0] = m.a, built_[1] = m.b, built_[2] = m.c, built_[3] = m.d, built_[4] = m.tx, built_[5] = m.ty;
 
     std::vector<BuiltShape> shapes;
     ShapeBuilder builder(m, shapes);
     BuildShapes(builder);
-    for (const BuiltShape& s : shapes) {
-        b2FixtureDef def;
-        def.shape = std::visit([](const auto& shape) -> const b2Shape* { return &shape; }, s);
-        def.density = density_;
-        def.friction = material_.friction;
-        def.restitution = material_.bounciness;
-        def.isSensor = isTrigger_;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-        fixtures_.push_back(body_->CreateFixture(&def));
+    if (sameBody && Reshape(fixtures_, isTrigger_, shapes)) {
+        if (layerChanged)
+            for (b2Fixture* f : fixtures_) f->Refilter();
+        world_->MarkProxiesStale(*body_);
+        if (attached_) world_->MarkMassDirty(*attached_);
+        // The fixtures keep their contacts. A trigger pushes nothing, so its body may sleep on
+        // through its animation; only the bodies it now reaches wake to have the overlap seen.
+        if (body_->GetType() == b2_staticBody) WakeAround();
+        else if (isTrigger_) WakeAround(body_);
+        else body_->SetAwake(true);
+        return;
+    } else {
+        if (sameBody) DestroyFixtures();
+        for (const BuiltShape& s : shapes) {
+            b2FixtureDef def;
+            def.shape = std::visit([](const auto& shape) -> const b2Shape* { return &shape; }, s);
+            def.density = density_;
+            def.friction = material_.friction;
+            def.restitution = material_.bounciness;
+            def.isSensor = isTrigger_;
+            def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+            fixtures_.push_back(body_->CreateFixture(&def));
+        }
     }
     if (attached_) world_->MarkMassDirty(*attached_);
     // New shapes only find their contacts when a body involved is awake.
@@ -218,17 +256,19 @@ void Collider2D::CheckPose() {
 }
 
 // Box2D does not wake sleeping bodies for static shapes that moved or appeared; do it for it.
-void Collider2D::WakeAround() {
+void Collider2D::WakeAround(const b2Body* except) {
     if (!body_) return;
     for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next)
         if (ColliderOf(e->contact->GetFixtureA()) == this || ColliderOf(e->contact->GetFixtureB()) == this)
             e->other->SetAwake(true);
     struct Waker final : b2QueryCallback {
+        const b2Body* except = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
+            if (f->GetBody()->GetType() != b2_staticBody && f->GetBody() != except) f->GetBody()->SetAwake(true);
             return true;
         }
     } waker;
+    waker.except = except;
     for (b2Fixture* f : fixtures_)
         for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
             b2AABB box;

@@ -86,7 +86,8 @@ private:
     void CheckPose();
     void ApplyMaterial();
     void RefreshFilter();
-    void WakeAround();
+    // Wakes the bodies this collider touches or reaches (all but `except`).
+    void WakeAround(const b2Body* except = nullptr);
 
     std::uint32_t id_;
     PhysicsWorld* world_ = nullptr;

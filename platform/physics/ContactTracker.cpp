@@ -28,6 +28,17 @@ std::shared_ptr<GameObject> BodyObjectOf(Collider2D& c) {
     return rb->gameObject().shared_from_this();
 }
 
+// Most resting contacts have nobody listening for their stays; those are not worked out at all.
+bool HearsStay(const std::shared_ptr<GameObject>& object, const std::shared_ptr<GameObject>& bodyObject, bool trigger) {
+    bool hears = false;
+    for (const GameObject* o : {object.get(), bodyObject.get()})
+        if (o)
+            o->ForEachComponent([&](Component* c) {
+                hears = hears || (trigger ? c->hearsTriggerStay() : c->hearsCollisionStay());
+            });
+    return hears;
+}
+
 }  // namespace
 
 ContactTracker::Pair* ContactTracker::Find(Collider2D* a, Collider2D* b, bool create) {
@@ -151,6 +162,8 @@ void ContactTracker::SendSide(size_t slot, bool sideA, Phase phase, bool trigger
     // Local copies: a handler may end this pair's contacts, but the pair keeps its slot until the
     // delivery loop frees it.
     const Pair& p = pairs_[slot];
+    if (phase == Phase::Stay && !HearsStay(sideA ? p.objectA : p.objectB, sideA ? p.bodyObjectA : p.bodyObjectB, trigger))
+        return;
     std::shared_ptr<Component> self = sideA ? p.a : p.b;
     std::shared_ptr<Component> other = sideA ? p.b : p.a;
     std::shared_ptr<GameObject> receivers[2] = {sideA ? p.objectA : p.objectB,
@@ -173,6 +186,7 @@ void ContactTracker::SendSide(size_t slot, bool sideA, Phase phase, bool trigger
                     trigger ? c->OnTriggerEnter2D(otherCollider) : c->OnCollisionEnter2D(collision);
                     break;
                 case Phase::Stay:
+                    if (trigger ? !c->hearsTriggerStay() : !c->hearsCollisionStay()) break;
                     trigger ? c->OnTriggerStay2D(otherCollider) : c->OnCollisionStay2D(collision);
                     break;
                 case Phase::Exit:

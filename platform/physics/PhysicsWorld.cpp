@@ -154,6 +154,15 @@ void PhysicsWorld::MarkColliderDirty(Collider2D& c) {
     dirtyColliders_.push_back(&c);
 }
 
+void PhysicsWorld::MarkProxiesStale(b2Body& body) {
+    if (std::find(staleProxies_.begin(), staleProxies_.end(), &body) == staleProxies_.end())
+        staleProxies_.push_back(&body);
+}
+
+void PhysicsWorld::ForgetStaleProxies(b2Body& body) {
+    staleProxies_.erase(std::remove(staleProxies_.begin(), staleProxies_.end(), &body), staleProxies_.end());
+}
+
 void PhysicsWorld::MarkMassDirty(Rigidbody2D& rb) {
     if (rb.massDirty_ || !rb.body_) return;
     rb.massDirty_ = true;
@@ -203,6 +212,9 @@ void PhysicsWorld::FlushDirty() {
         c->Rebuild();
     }
     dirtyColliders_.clear();
+    // Setting a body where it is makes Box2D refit every fixture's box and look for new pairs.
+    for (b2Body* b : staleProxies_) b->SetTransform(b->GetPosition(), b->GetAngle());
+    staleProxies_.clear();
     for (Rigidbody2D* rb : massDirty_) {
         rb->massDirty_ = false;
         rb->ApplyMass();

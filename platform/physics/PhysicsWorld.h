@@ -85,6 +85,9 @@ public:
     void RemoveCollider(Collider2D& c);
     void MarkColliderDirty(Collider2D& c);
     void MarkMassDirty(Rigidbody2D& rb);
+    // A fixture of `body` was reshaped: its broad-phase boxes are refreshed before the step.
+    void MarkProxiesStale(b2Body& body);
+    void ForgetStaleProxies(b2Body& body);  // before `body` is destroyed
     void AddJoint(Joint2D& j);
     void RemoveJoint(Joint2D& j);
     void MarkJointDirty(Joint2D& j);
@@ -126,6 +129,7 @@ private:
     std::vector<Effector2D*> effectors_;
     std::vector<Collider2D*> dirtyColliders_;
     std::vector<Rigidbody2D*> massDirty_;
+    std::vector<b2Body*> staleProxies_;
     std::vector<Joint2D*> dirtyJoints_;
     std::vector<Rigidbody2D*> effectorScratch_;
 };

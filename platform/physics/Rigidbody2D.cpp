@@ -222,6 +222,7 @@ void Rigidbody2D::OnDisable() {
         world_->MarkColliderDirty(*c);
     }
     world_->RemoveBody(*this);
+    world_->ForgetStaleProxies(*body_);
     world_->box2d().DestroyBody(body_);  // its joints say goodbye and wait for a body again
     body_ = nullptr;
 }
