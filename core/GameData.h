@@ -14,6 +14,9 @@ struct GameData {
     static inline const std::string TRAMPOLINE_LAYER_NAME = "Trampoline";
     // The aim line bends only at prisms, so they get a layer of their own.
     static inline const std::string PRISM_LAYER_NAME = "Prism";
+    // The figures' sensing areas (hit area, wounds) only ever react to shots, so they meet
+    // nothing else: a ragdoll's own bones, floors and crates never wake them.
+    static inline const std::string HIT_AREA_LAYER_NAME = "HitArea";
 
     static constexpr int PLAYER_LIFES = 2;
     static constexpr int NORMAL_BULLETS = 3;
@@ -33,8 +36,9 @@ struct GameData {
     static int GRENADE_LAYER();
     static int TRAMPOLINE_LAYER();
     static int PRISM_LAYER();
+    static int HIT_AREA_LAYER();
 
-    // Names the game's layers (8..14) and sets which of them pass through each other: bullets fly
+    // Names the game's layers (8..15) and sets which of them pass through each other: bullets fly
     // through figures (their hit areas sense them) and through each other. Done once at process
     // start; tests that reset the layer table call it again.
     static void DefineLayers();

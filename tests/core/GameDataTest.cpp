@@ -10,8 +10,8 @@ using namespace vk;
 TEST(GameData, LayersAreDefinedAtStartWithBulletsPassingThroughFigures) {
     const int layers[] = {GameData::BULLET_LAYER(),  GameData::ENEMY_LAYER(),   GameData::ROCKET_LAYER(),
                           GameData::PLAYER_LAYER(),  GameData::GRENADE_LAYER(), GameData::TRAMPOLINE_LAYER(),
-                          GameData::PRISM_LAYER()};
-    for (int i = 0; i < 7; ++i) {
+                          GameData::PRISM_LAYER(),   GameData::HIT_AREA_LAYER()};
+    for (int i = 0; i < 8; ++i) {
         EXPECT_GE(layers[i], 8) << i;
         for (int j = 0; j < i; ++j) EXPECT_NE(layers[i], layers[j]);
     }
@@ -22,6 +22,11 @@ TEST(GameData, LayersAreDefinedAtStartWithBulletsPassingThroughFigures) {
     EXPECT_TRUE(PhysicsLayers::DefaultIgnore(bullet, GameData::PLAYER_LAYER()));
     EXPECT_FALSE(PhysicsLayers::DefaultIgnore(bullet, 0)) << "bullets ricochet off walls";
     EXPECT_FALSE(PhysicsLayers::DefaultIgnore(GameData::ENEMY_LAYER(), GameData::PLAYER_LAYER()));
+    const int hitArea = GameData::HIT_AREA_LAYER();
+    for (int shot : {bullet, GameData::ROCKET_LAYER(), GameData::GRENADE_LAYER()})
+        EXPECT_FALSE(PhysicsLayers::DefaultIgnore(hitArea, shot)) << "hit areas sense shots, layer " << shot;
+    for (int other : {0, GameData::ENEMY_LAYER(), GameData::PLAYER_LAYER(), hitArea})
+        EXPECT_TRUE(PhysicsLayers::DefaultIgnore(hitArea, other)) << "and nothing else, layer " << other;
 }
 
 TEST(GameData, LayerLookUpFollowsTheTableEachTimeItIsRead) {
