@@ -46,18 +46,19 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-frame calls go to every component; a class that does not override one is noticed
+    // at its first call and left out of that loop from then on (as with the stays below).
+    virtual void FixedUpdate() { deafTo_ |= kDeafFixedUpdate; }
+    virtual void Update() { deafTo_ |= kDeafUpdate; }
+    virtual void LateUpdate() { deafTo_ |= kDeafLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
-    // The stays come every step for every resting contact; a class that does not override them
-    // is noticed at its first call and left out from then on (hearsCollisionStay()).
-    virtual void OnCollisionStay2D(const Collision2D&) { deafToCollisionStay_ = true; }
+    // The stays come every step for every resting contact, so they are left out the same way.
+    virtual void OnCollisionStay2D(const Collision2D&) { deafTo_ |= kDeafCollisionStay; }
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) { deafToTriggerStay_ = true; }
+    virtual void OnTriggerStay2D(Collider2D&) { deafTo_ |= kDeafTriggerStay; }
     virtual void OnTriggerExit2D(Collider2D&) {}
 
     bool enabled() const { return enabled_; }
@@ -65,8 +66,8 @@ public:
     // Enabled, and its object is active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyRequested_; }
-    bool hearsCollisionStay() const { return !deafToCollisionStay_; }
-    bool hearsTriggerStay() const { return !deafToTriggerStay_; }
+    bool hearsCollisionStay() const { return !(deafTo_ & kDeafCollisionStay); }
+    bool hearsTriggerStay() const { return !(deafTo_ & kDeafTriggerStay); }
 
     // Starts a waiting routine owned by this component; it runs at once up to its first wait.
     RoutineHandle StartRoutine(Routine routine);
@@ -88,8 +89,14 @@ private:
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyRequested_ = false;
-    bool deafToCollisionStay_ = false;
-    bool deafToTriggerStay_ = false;
+    enum : unsigned char {
+        kDeafFixedUpdate = 1,
+        kDeafUpdate = 2,
+        kDeafLateUpdate = 4,
+        kDeafCollisionStay = 8,
+        kDeafTriggerStay = 16,
+    };
+    unsigned char deafTo_ = 0;  // the calls above this component's class does not take
     unsigned long long attachSeq_ = 0;  // order of attachment in its runtime
 };
 

@@ -46,7 +46,7 @@ Component* GameObject::GetComponentByTypeName(const std::string& typeName) const
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
-    runtime_.NoteStructureChanged();
+    runtime_.NoteStructureChanged(*this);
     RefreshActiveInHierarchy();
 }
 
@@ -61,7 +61,7 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::OnParentChanged() {
-    runtime_.NoteStructureChanged();
+    runtime_.NoteStructureChanged(*this);
     RefreshActiveInHierarchy();
 }
 

@@ -32,6 +32,9 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // The runtime's structure version when the shape of this object's subtree last changed, so
+    // work that depends on one subtree (a canvas's layout) skips changes elsewhere.
+    unsigned long long subtreeVersion() const { return subtreeVersion_; }
     void SetActive(bool value);
     bool CompareTag(const std::string& t) const { return tag == t; }
     bool isDestroyed() const { return destroyRequested_; }
@@ -124,6 +127,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool persistent_ = false;
+    unsigned long long subtreeVersion_ = 0;
 };
 
 }  // namespace vk

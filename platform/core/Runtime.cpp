@@ -112,7 +112,8 @@ bool Runtime::IsLive(const Component& c) const {
 void Runtime::OnComponentAttached(Component& c) {
     components_.push_back(&c);
     c.attachSeq_ = nextAttachSeq_++;
-    ++structureVersion_;
+    if (c.owner_) NoteStructureChanged(*c.owner_);
+    else ++structureVersion_;
     const std::type_info* type = &typeid(c);
     auto [slot, added] = typeGroupIndex_.try_emplace(type, typeGroups_.size());
     if (added) typeGroups_.push_back({type, {}});
@@ -145,7 +146,7 @@ void Runtime::SetEnabledState(Component& c, bool on) {
 }
 
 void Runtime::OnActiveChanged(GameObject& obj) {
-    ++structureVersion_;
+    NoteStructureChanged(obj);
     std::vector<Component*> comps;
     for (auto& c : obj.components_) comps.push_back(c.get());
     bool active = obj.activeInHierarchy();
@@ -165,7 +166,8 @@ void Runtime::OnActiveChanged(GameObject& obj) {
 }
 
 void Runtime::OnComponentEnabledChanged(Component& c) {
-    ++structureVersion_;
+    if (c.owner_) NoteStructureChanged(*c.owner_);
+    else ++structureVersion_;
     if (!c.awoken_ || c.destroyRequested_ || !c.owner_->activeInHierarchy()) return;
     SetEnabledState(c, c.enabled_);
 }
@@ -208,7 +210,8 @@ void Runtime::Tick(float realDt) {
         size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (c->started_ && c->enabledCalled_ && !c->destroyRequested_) c->FixedUpdate();
+            if (c->started_ && c->enabledCalled_ && !c->destroyRequested_ && !(c->deafTo_ & Component::kDeafFixedUpdate))
+                c->FixedUpdate();
         }
         for (auto& s : subsystems_) s->FixedStep(time_.fixedDeltaTime);
         time_.fixedTime += step;
@@ -220,14 +223,15 @@ void Runtime::Tick(float realDt) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->destroyRequested_) c->Update();
+        if (c->started_ && c->enabledCalled_ && !c->destroyRequested_ && !(c->deafTo_ & Component::kDeafUpdate)) c->Update();
     }
     ResumeRoutines();
     for (auto& s : subsystems_) s->Frame(dt, realDt);
     n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->destroyRequested_) c->LateUpdate();
+        if (c->started_ && c->enabledCalled_ && !c->destroyRequested_ && !(c->deafTo_ & Component::kDeafLateUpdate))
+            c->LateUpdate();
     }
     for (auto& s : subsystems_) s->Present();
 
@@ -326,6 +330,11 @@ void Runtime::ResumeRoutines() {
     if (anyDead) EraseIf(routines_, [](const RoutineEntry& e) { return !e.handle; });
 }
 
+void Runtime::NoteStructureChanged(GameObject& object) {
+    const unsigned long long version = ++structureVersion_;
+    for (Transform* t = &object.transform(); t; t = t->parent()) t->gameObject().subtreeVersion_ = version;
+}
+
 // --- destruction ---------------------------------------------------------------------------------
 
 void Runtime::ProcessDestroyQueue() {
@@ -338,6 +347,7 @@ void Runtime::ProcessDestroyQueue() {
         std::vector<GameObject*> objs;
         objs.swap(destroyQueue_);
         for (GameObject* root : objs) {
+            NoteStructureChanged(*root);
             std::vector<GameObject*> subtree{root};
             for (size_t i = 0; i < subtree.size(); ++i)
                 for (Transform* t : subtree[i]->transform().children())
@@ -368,6 +378,7 @@ void Runtime::ProcessDestroyQueue() {
             }
             if (c->awoken_) c->OnDestroy();
             c->awoken_ = false;
+            if (c->owner_) NoteStructureChanged(*c->owner_);
             deadComponents.push_back(c);
         }
     }

@@ -153,7 +153,9 @@ public:
     // or deactivated, components enabled or disabled, parents and sibling orders changed. Work
     // that depends only on the tree's shape (and its own inputs) is redone only when it moves.
     unsigned long long structureVersion() const { return structureVersion_; }
-    void NoteStructureChanged() { ++structureVersion_; }
+    // A change of shape at `object`: the version moves on, and `object` and its ancestors take
+    // it as their subtree version (GameObject::subtreeVersion).
+    void NoteStructureChanged(GameObject& object);
     // Called inside a physics subsystem's FixedStep to deliver contacts with safe iteration.
     bool IsLive(const Component& c) const;
 

@@ -118,6 +118,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     float wr = rotation();
     Vector2 ws = lossyScale();
     if (parent_) {
+        owner_.runtime().NoteStructureChanged(parent_->gameObject());  // the old subtree lost this one
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
@@ -151,7 +152,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
-    owner_.runtime().NoteStructureChanged();
+    owner_.runtime().NoteStructureChanged(owner_);
 }
 
 Transform* Transform::Find(const std::string& path) const {

@@ -49,6 +49,9 @@ public:
     void OnDestroy() override;
     void Reflect(Reflector& r) override;
 
+    // A RectTransform at or below this canvas changed a value outside a layout pass.
+    void NoteValuesChanged() { ++valuesVersion_; }
+
 private:
     friend class UISystem;
     friend class RectTransform;
@@ -63,6 +66,7 @@ private:
     // find everything as it left it).
     bool layoutKeyValid_ = false;
     std::size_t layoutKey_ = 0;
+    unsigned long long valuesVersion_ = 0;
     unsigned long long driversVersion_ = ~0ull;  // structure version the driver list was made at
     std::vector<std::pair<Component*, LayoutDriver*>> drivers_;
 };

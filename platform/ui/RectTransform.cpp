@@ -15,18 +15,20 @@ namespace vk {
 VK_REGISTER_COMPONENT(RectTransform);
 
 namespace {
-thread_local unsigned long long gValuesVersion = 0;
 thread_local int gSystemLayoutDepth = 0;
 thread_local bool gSystemLayoutChanged = false;
 // Inside a system pass, rectangles are remembered until a value changes (a pass reads each
 // parent's rectangle once per child otherwise, all the way up).
 thread_local unsigned long long gRectEpoch = 1;
 
-void NoteChange() {
-    if (gSystemLayoutDepth > 0)
+// A value of `changed` moved: the canvases above it have to lay out again (and only they).
+void NoteChange(const RectTransform& changed) {
+    if (gSystemLayoutDepth > 0) {
         gSystemLayoutChanged = true;
-    else
-        ++gValuesVersion;
+        return;
+    }
+    for (const Transform* t = &changed.transform(); t; t = t->parent())
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) canvas->NoteValuesChanged();
 }
 
 Affine2 ScreenMatrixOf(const Transform& t) {
@@ -78,7 +80,6 @@ Affine2 ElementMatrix(const Affine2& parentToScreen, const Transform& t, const R
 
 // --- values ---------------------------------------------------------------------------------------
 
-unsigned long long RectTransform::valuesVersion() { return gValuesVersion; }
 void RectTransform::BeginSystemLayout() {
     if (gSystemLayoutDepth++ == 0) gSystemLayoutChanged = false;
     ++gRectEpoch;
@@ -97,7 +98,7 @@ struct RectTransform::ChangeGuard {
         if (a_ != r_.anchorMin_ || b_ != r_.anchorMax_ || p_ != r_.pivot_ || s_ != r_.sizeDelta_) ++gRectEpoch;
         if (a_ != r_.anchorMin_ || b_ != r_.anchorMax_ || p_ != r_.pivot_ || q_ != r_.anchoredPosition_ ||
             s_ != r_.sizeDelta_)
-            NoteChange();
+            NoteChange(r_);
     }
     RectTransform& r_;
     Vector2 a_, b_, p_, q_, s_;
@@ -269,7 +270,7 @@ void RectTransform::ApplyLayout(bool children) {
         const Vector2 target = ComputeLocalPosition();
         if (t.localPosition() != target) {
             t.SetLocalPosition(target);
-            NoteChange();
+            NoteChange(*this);
         }
         applied_ = true;
         appliedLocal_ = target;
@@ -349,7 +350,7 @@ void RectTransform::Awake() {
 void RectTransform::Reflect(Reflector& r) {
     if (!r.IsReading()) AdoptOutsideMove();
     if (r.IsReading()) {
-        NoteChange();
+        NoteChange(*this);
         ++gRectEpoch;
     }
     r.Field("anchorMin", anchorMin_);

@@ -86,9 +86,6 @@ public:
     void Awake() override;
     void Reflect(Reflector& r) override;
 
-    // Counts changes of RectTransform values on this thread made outside the UI system's own
-    // layout passes (which redo their canvas whenever it moves).
-    static unsigned long long valuesVersion();
     // Brackets one layout pass of the UI system; End says whether the pass changed any value or
     // placement (a pass that changes something is run again next time).
     static void BeginSystemLayout();

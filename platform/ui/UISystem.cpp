@@ -161,8 +161,9 @@ void CollectDrivers(GameObject& o, std::vector<std::pair<Component*, LayoutDrive
 
 bool UISystem::LayoutKey(Canvas& canvas, std::size_t& key) {
     key = 0;
-    Mix(key, static_cast<std::size_t>(runtime_.structureVersion()));
-    Mix(key, static_cast<std::size_t>(RectTransform::valuesVersion()));
+    const unsigned long long structure = canvas.gameObject().subtreeVersion();
+    Mix(key, static_cast<std::size_t>(structure));
+    Mix(key, static_cast<std::size_t>(canvas.valuesVersion_));
     Mix(key, static_cast<std::size_t>(Screen::width()));
     Mix(key, static_cast<std::size_t>(Screen::height()));
     const Rect safe = Screen::safeArea();
@@ -171,10 +172,10 @@ bool UISystem::LayoutKey(Canvas& canvas, std::size_t& key) {
     const Transform& t = canvas.transform();
     for (float f : {t.localPosition().x, t.localPosition().y, t.localRotation(), t.localScale().x, t.localScale().y})
         MixFloat(key, f);
-    if (canvas.driversVersion_ != runtime_.structureVersion()) {
+    if (canvas.driversVersion_ != structure) {
         canvas.drivers_.clear();
         CollectDrivers(canvas.gameObject(), canvas.drivers_);
-        canvas.driversVersion_ = runtime_.structureVersion();
+        canvas.driversVersion_ = structure;
     }
     for (auto& [c, d] : canvas.drivers_) {
         if (!c->isActiveAndEnabled()) continue;

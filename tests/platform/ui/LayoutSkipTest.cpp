@@ -82,6 +82,7 @@ TEST_F(LayoutSkip, EveryKindOfChangeIsLaidOutInTheNextFrame) {
                  .SetSiblingIndex(0);
          }, 170},
         {"the group disabled", [](LayoutSkip& t) { t.group->SetEnabled(false); }, 100},
+        {"a child moved out of the canvas", [](LayoutSkip& t) { t.a->transform().SetParent(nullptr); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,6 +94,29 @@ TEST_F(LayoutSkip, EveryKindOfChangeIsLaidOutInTheNextFrame) {
         EXPECT_GT(counter->passes, passes);
         EXPECT_FLOAT_EQ(BLeft(), c.bLeft);
     }
+}
+
+// Objects coming and going in the level, and another canvas animating, are not this canvas's
+// business; a child destroyed is, once the destruction has happened.
+TEST_F(LayoutSkip, OnlyChangesInsideTheCanvasReachIt) {
+    GameObject* other = MakeCanvas("Other");
+    RectTransform* banner = MakeRect("Banner", other, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 20});
+    Settle();
+    int passes = counter->passes;
+    for (int i = 0; i < 5; ++i) {
+        GameObject* spark = runtime.CreateObject("Spark");
+        banner->SetAnchoredPosition({0, 10.0f * static_cast<float>(i)});
+        Frame();
+        runtime.Destroy(spark);
+        Frame();
+    }
+    EXPECT_EQ(counter->passes, passes);
+
+    runtime.Destroy(&a->gameObject());
+    Frame();  // destroyed at the end of this frame
+    Frame();
+    EXPECT_GT(counter->passes, passes);
+    EXPECT_FLOAT_EQ(BLeft(), 0.0f);
 }
 
 TEST_F(LayoutSkip, ScreenAndDriverInputsAreSeen) {
