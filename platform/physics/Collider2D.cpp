@@ -135,9 +135,15 @@ void Collider2D::MarkShapeDirty() {
 }
 
 Rigidbody2D* Collider2D::FindRigidbody() const {
-    for (Transform* t = &transform(); t; t = t->parent())
-        for (Rigidbody2D* rb : t->gameObject().GetComponents<Rigidbody2D>())
-            if (rb->body()) return rb;
+    // Asked on every rebuild (animated colliders: every step), so no list is made on the way.
+    for (Transform* t = &transform(); t; t = t->parent()) {
+        Rigidbody2D* found = nullptr;
+        t->gameObject().ForEachComponent([&](Component* c) {
+            if (found) return;
+            if (auto* rb = ComponentCast<Rigidbody2D>(c); rb && rb->body()) found = rb;
+        });
+        if (found) return found;
+    }
     return nullptr;
 }
 
@@ -209,9 +215,10 @@ void Collider2D::Rebuild() {
         world_->MarkProxiesStale(*body_);
         if (attached_) world_->MarkMassDirty(*attached_);
         // The fixtures keep their contacts. A trigger pushes nothing, so its body may sleep on
-        // through its animation; only the bodies it now reaches wake to have the overlap seen.
+        // through its animation; the bodies it has contacts with wake to have an overlap seen (a
+        // sleeping body it newly reaches gets its contact in the step and wakes in the next).
         if (body_->GetType() == b2_staticBody) WakeAround();
-        else if (isTrigger_) WakeAround(body_);
+        else if (isTrigger_) WakeContacts();
         else body_->SetAwake(true);
         return;
     } else {
@@ -256,19 +263,22 @@ void Collider2D::CheckPose() {
 }
 
 // Box2D does not wake sleeping bodies for static shapes that moved or appeared; do it for it.
-void Collider2D::WakeAround(const b2Body* except) {
+void Collider2D::WakeContacts() {
     if (!body_) return;
     for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next)
         if (ColliderOf(e->contact->GetFixtureA()) == this || ColliderOf(e->contact->GetFixtureB()) == this)
             e->other->SetAwake(true);
+}
+
+void Collider2D::WakeAround() {
+    if (!body_) return;
+    WakeContacts();
     struct Waker final : b2QueryCallback {
-        const b2Body* except = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            if (f->GetBody()->GetType() != b2_staticBody && f->GetBody() != except) f->GetBody()->SetAwake(true);
+            if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
             return true;
         }
     } waker;
-    waker.except = except;
     for (b2Fixture* f : fixtures_)
         for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
             b2AABB box;

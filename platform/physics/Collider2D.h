@@ -86,8 +86,8 @@ private:
     void CheckPose();
     void ApplyMaterial();
     void RefreshFilter();
-    // Wakes the bodies this collider touches or reaches (all but `except`).
-    void WakeAround(const b2Body* except = nullptr);
+    void WakeContacts();  // the other bodies of this collider's contacts
+    void WakeAround();    // those and every body its shapes reach now
 
     std::uint32_t id_;
     PhysicsWorld* world_ = nullptr;
