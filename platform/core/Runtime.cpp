@@ -187,6 +187,23 @@ void Runtime::RunPendingStarts() {
 
 // --- frame loop ----------------------------------------------------------------------------------
 
+// Components created during the calls wait for the next frame, as the list is made before them.
+void Runtime::CallEach(FrameCallList& list, unsigned char deafBit, void (Component::*call)()) {
+    if (list.version != structureVersion_) {
+        list.members.clear();
+        for (Component* c : components_)
+            if (!(c->deafTo_ & deafBit)) list.members.push_back(c);
+        list.version = structureVersion_;
+    }
+    const unsigned long long freed = freedComponents_;
+    for (size_t i = 0; i < list.members.size(); ++i) {
+        Component* c = list.members[i];
+        if (c->started_ && c->enabledCalled_ && !c->destroyRequested_ && !(c->deafTo_ & deafBit)) (c->*call)();
+        // Something was destroyed at once (DestroyImmediate): the rest of the list may be gone.
+        if (freedComponents_ != freed) break;
+    }
+}
+
 void Runtime::Tick(float realDt) {
     Runtime* saved = gCurrent;
     gCurrent = this;
@@ -207,12 +224,7 @@ void Runtime::Tick(float realDt) {
         RunPendingStarts();
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->started_ && c->enabledCalled_ && !c->destroyRequested_ && !(c->deafTo_ & Component::kDeafFixedUpdate))
-                c->FixedUpdate();
-        }
+        CallEach(fixedUpdates_, Component::kDeafFixedUpdate, &Component::FixedUpdate);
         for (auto& s : subsystems_) s->FixedStep(time_.fixedDeltaTime);
         time_.fixedTime += step;
         time_.inFixedStep = false;
@@ -220,19 +232,10 @@ void Runtime::Tick(float realDt) {
     }
 
     RunPendingStarts();
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->destroyRequested_ && !(c->deafTo_ & Component::kDeafUpdate)) c->Update();
-    }
+    CallEach(updates_, Component::kDeafUpdate, &Component::Update);
     ResumeRoutines();
     for (auto& s : subsystems_) s->Frame(dt, realDt);
-    n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->destroyRequested_ && !(c->deafTo_ & Component::kDeafLateUpdate))
-            c->LateUpdate();
-    }
+    CallEach(lateUpdates_, Component::kDeafLateUpdate, &Component::LateUpdate);
     for (auto& s : subsystems_) s->Present();
 
     if (!delayedDestroys_.empty()) {
@@ -385,6 +388,7 @@ void Runtime::ProcessDestroyQueue() {
     // Phase 2: unlink and free.
     auto dead = [](Component* c) { return c->destroyRequested_ && !c->awoken_; };
     EraseIf(components_, dead);
+    ++freedComponents_;
     for (TypeGroup& g : typeGroups_) EraseIf(g.members, dead);
     EraseIf(pendingStart_, dead);
     EraseIf(pendingAwake_, dead);

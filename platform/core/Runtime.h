@@ -166,6 +166,13 @@ private:
     void Awaken(Component& c);
     void SetEnabledState(Component& c, bool on);
     void SortSubsystems();
+    // The components that may take one per-frame call, in creation order. Made again whenever the
+    // tree's shape has changed; classes found not to take the call are left out then.
+    struct FrameCallList {
+        std::vector<Component*> members;
+        unsigned long long version = ~0ull;
+    };
+    void CallEach(FrameCallList& list, unsigned char deafBit, void (Component::*call)());
 
     struct RoutineEntry {
         Routine::Handle handle;
@@ -188,6 +195,8 @@ private:
     std::unordered_map<const std::type_info*, size_t> typeGroupIndex_;
     unsigned long long nextAttachSeq_ = 1;
     unsigned long long structureVersion_ = 0;
+    unsigned long long freedComponents_ = 0;  // counts frees, so a call list knows it went stale
+    FrameCallList fixedUpdates_, updates_, lateUpdates_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,4 +102,50 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdate) {
     gCalls.clear();
     runtime.Tick(0.02f);
     EXPECT_EQ(gCalls.front(), "n.Start");
+}
+
+namespace {
+// Destroys another object at once from its Update.
+class Destroyer : public Component {
+    VK_COMPONENT(Destroyer)
+public:
+    GameObject* victim = nullptr;
+    void Update() override {
+        gCalls.push_back("destroyer.Update");
+        if (victim) runtime().DestroyImmediate(victim);
+        victim = nullptr;
+    }
+    Runtime& runtime() { return gameObject().runtime(); }
+};
+// Takes no per-frame call at all.
+class Quiet : public Component {
+    VK_COMPONENT(Quiet)
+};
+}  // namespace
+
+// Components that take no per-frame call are skipped; the others keep their order, and a frame in
+// which something is destroyed at once carries on safely with the next frame.
+TEST_F(LifecycleTest, PerFrameCallsSurviveQuietComponentsAndImmediateDestruction) {
+    GameObject* a = runtime.CreateObject("a");
+    a->AddComponent<Quiet>();
+    a->AddComponent<Recorder>("a");
+    GameObject* b = runtime.CreateObject("b");
+    auto* destroyer = b->AddComponent<Destroyer>();
+    GameObject* c = runtime.CreateObject("c");
+    c->AddComponent<Recorder>("c");
+    runtime.Tick(0.02f);
+    gCalls.clear();
+    runtime.Tick(0.02f);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.FixedUpdate", "c.FixedUpdate", "a.Update", "destroyer.Update",
+                                                "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+
+    destroyer->victim = c;
+    gCalls.clear();
+    runtime.Tick(0.02f);
+    ASSERT_GE(gCalls.size(), 4u);
+    EXPECT_EQ(gCalls[3], "destroyer.Update");
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "c.OnDestroy"), 1);
+    gCalls.clear();
+    runtime.Tick(0.02f);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "destroyer.Update", "a.LateUpdate"}));
 }
