@@ -34,9 +34,10 @@ const OrderedJson* TemplateReader::Find(const char* name) {
     if (!top.json) return nullptr;
     if (!name) return top.json;
     if (!top.json->is_object()) return nullptr;
-    top.used.emplace_back(name);
     auto it = top.json->find(name);
-    return it == top.json->end() ? nullptr : &*it;
+    if (it == top.json->end()) return nullptr;
+    top.used.push_back(&*it);
+    return &*it;
 }
 
 std::string TemplateReader::FieldPath(const char* name) const {
@@ -59,7 +60,7 @@ void TemplateReader::CollectUnknown(const Frame& frame, std::vector<std::string>
                                     std::initializer_list<const char*> ignore) const {
     if (!frame.record || !frame.json) return;
     for (const auto& [key, value] : frame.json->items()) {
-        if (std::find(frame.used.begin(), frame.used.end(), key) != frame.used.end()) continue;
+        if (std::find(frame.used.begin(), frame.used.end(), &value) != frame.used.end()) continue;
         if (std::any_of(ignore.begin(), ignore.end(), [&](const char* k) { return key == k; })) continue;
         out.push_back(where_ + ": field '" + FieldPath(key.c_str()) + "' is unknown");
     }

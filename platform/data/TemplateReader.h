@@ -65,7 +65,7 @@ private:
         const OrderedJson* json;  // null inside a list element the file does not have
         bool record;  // an object whose keys are fields (checked for unknown keys)
         bool named;   // pushed a segment onto path_
-        std::vector<std::string> used;
+        std::vector<const OrderedJson*> used;  // the values of the fields read (no copies of names)
     };
     const OrderedJson* Find(const char* name);
     template <class T>
