@@ -284,10 +284,10 @@ void TemplateBuilder::AddChildren(GameObject& obj, const OrderedJson& list, Scop
 }
 
 void TemplateBuilder::ReadComponent(Component& c, const OrderedJson& fields, Scope& scope) {
-    std::string where = scope.Where(c.gameObject());
+    auto where = [&scope, &c] { return scope.Where(c.gameObject()); };
     if (auto it = fields.find("enabled"); it != fields.end()) {
         bool enabled = true;
-        if (ReadJsonValue(*it, enabled)) Log::Error(where + ": field 'enabled' is not true or false");
+        if (ReadJsonValue(*it, enabled)) Log::Error(where() + ": field 'enabled' is not true or false");
         else c.SetEnabled(enabled);
     }
     // A component with a field named "type" or "enabled" keeps its fields under "fields".
@@ -336,7 +336,7 @@ void TemplateBuilder::ApplyOverrides(GameObject& instanceRoot, const OrderedJson
 void TemplateBuilder::ResolveReferences() {
     for (const Fixup& f : fixups_) {
         TemplateReader reader(*f.fields, TemplateReader::Pass::References, f.scope,
-                              f.scope->Where(f.component->gameObject()));
+                              [&f] { return f.scope->Where(f.component->gameObject()); });
         f.component->Reflect(reader);
         for (const std::string& e : reader.errors()) Log::Error(e);
     }

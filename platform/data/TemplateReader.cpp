@@ -24,9 +24,14 @@ bool HasEntryPoint(Component& c, const std::string& method) {
 }  // namespace
 
 TemplateReader::TemplateReader(const OrderedJson& fields, Pass pass, TemplateRefResolver* resolver,
-                               std::string where)
-    : pass_(pass), resolver_(resolver), where_(std::move(where)) {
+                               std::function<std::string()> where)
+    : pass_(pass), resolver_(resolver), whereOf_(std::move(where)) {
     frames_.push_back({&fields, fields.is_object(), false, {}});
+}
+
+const std::string& TemplateReader::Where() const {
+    if (where_.empty() && whereOf_) where_ = whereOf_();
+    return where_;
 }
 
 const OrderedJson* TemplateReader::Find(const char* name) {
@@ -53,7 +58,7 @@ std::string TemplateReader::FieldPath(const char* name) const {
 
 // `problem` reads on from the field's name: " is not a number", ": no object has id 'door'".
 void TemplateReader::Error(const char* name, const std::string& problem) {
-    errors_.push_back(where_ + ": field '" + FieldPath(name) + "'" + problem);
+    errors_.push_back(Where() + ": field '" + FieldPath(name) + "'" + problem);
 }
 
 void TemplateReader::CollectUnknown(const Frame& frame, std::vector<std::string>& out,
@@ -62,7 +67,7 @@ void TemplateReader::CollectUnknown(const Frame& frame, std::vector<std::string>
     for (const auto& [key, value] : frame.json->items()) {
         if (std::find(frame.used.begin(), frame.used.end(), &value) != frame.used.end()) continue;
         if (std::any_of(ignore.begin(), ignore.end(), [&](const char* k) { return key == k; })) continue;
-        out.push_back(where_ + ": field '" + FieldPath(key.c_str()) + "' is unknown");
+        out.push_back(Where() + ": field '" + FieldPath(key.c_str()) + "' is unknown");
     }
 }
 
@@ -114,7 +119,7 @@ void TemplateReader::Value(const char* name, ComponentSlot& slot) {
 bool TemplateReader::ReadEventEntry(const OrderedJson& j, const std::string& field, EventEntry& out) {
     // `problem` reads on from the field's name, like Error's.
     auto fail = [&](const std::string& at, const std::string& problem) {
-        errors_.push_back(where_ + ": field '" + field + at + "'" + problem);
+        errors_.push_back(Where() + ": field '" + field + at + "'" + problem);
         return false;
     };
     auto unresolved = [](const std::string& error) {

@@ -9,6 +9,7 @@
 //
 // Reference forms (see platform/data/README.md): {"ref":"id"}, {"path":"a/b"} or "a/b" for an
 // object; the same plus "component":"Type" (or "Type[n]") for a component; null clears.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -31,9 +32,11 @@ class TemplateReader final : public Reflector {
 public:
     enum class Pass { Values, References };
 
-    // `where` starts every message, e.g. "Levels/Level3: Enemy (2)/Body". The resolver is needed
-    // for the References pass only.
-    TemplateReader(const OrderedJson& fields, Pass pass, TemplateRefResolver* resolver, std::string where);
+    // `where` names the place that starts every message, e.g. "Levels/Level3: Enemy (2)/Body"; it is
+    // asked only when there is a message (most reads have none). The resolver is needed for the
+    // References pass only.
+    TemplateReader(const OrderedJson& fields, Pass pass, TemplateRefResolver* resolver,
+                   std::function<std::string()> where);
 
     // "Levels/Level3: Enemy (2)/Body: field 'speed' is not a number", in reading order.
     const std::vector<std::string>& errors() const { return errors_; }
@@ -84,7 +87,9 @@ private:
 
     Pass pass_;
     TemplateRefResolver* resolver_;
-    std::string where_;
+    const std::string& Where() const;
+    std::function<std::string()> whereOf_;
+    mutable std::string where_;  // made on the first message
     std::vector<Frame> frames_;
     std::vector<std::string> path_;
     std::vector<std::string> errors_;
