@@ -72,6 +72,36 @@ TEST_F(Colliders, TriggerGrowingOverARestingBodyReportsAnEntry) {
     (void)floor, (void)ball;
 }
 
+// A figure's hit area bobs with its idle animation: the body under it still falls asleep, and the
+// area follows the animation (a shot through where it is now is sensed).
+TEST_F(Colliders, AnAnimatedTriggerLetsItsBodySleepAndStillSenses) {
+    Wall("Floor", {0, -0.5f}, {10, 1});
+    Rigidbody2D* figure = Crate("Figure", {0, 0.5f}, {0.5f, 1});
+    GameObject* area = Object("Area", {0, 0.5f});
+    area->transform().SetParent(&figure->transform());
+    auto* zone = area->AddComponent<BoxCollider2D>();
+    zone->SetSize({0.4f, 0.4f});
+    zone->SetIsTrigger(true);
+    ContactLog* log = Listen(zone);
+    auto bob = [&](int frame) { area->transform().SetLocalPosition({0, 0.2f + 0.02f * static_cast<float>(frame % 20) / 20.0f}); };
+    for (int frame = 0; frame < 150; ++frame) {
+        bob(frame);
+        Step();
+    }
+    EXPECT_FALSE(figure->IsAwake()) << "its own animation does not keep the body awake";
+
+    // A ball dropped through where the area is now, past its old place's top.
+    area->transform().SetLocalPosition({0, 0.6f});
+    Rigidbody2D* shot = Ball("Shot", {0, 3}, 0.05f, {0, -10});
+    shot->SetGravityScale(0);
+    bool sensed = false;
+    for (int frame = 0; frame < 40 && !sensed; ++frame) {
+        Step();
+        sensed = log->Count("TriggerEnter") > 0;
+    }
+    EXPECT_TRUE(sensed) << "the area is sensed where the animation has put it";
+}
+
 // Each shape type builds what it describes; the object's scale applies (a negative x mirrors).
 TEST_F(Colliders, ShapesFollowTheirDescriptionAndTheObjectScale) {
     world->SetGravity({0, 0});
