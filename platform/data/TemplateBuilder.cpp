@@ -299,7 +299,7 @@ void TemplateBuilder::ReadComponent(Component& c, const OrderedJson& fields, Sco
     for (const std::string& e : reader.errors()) Log::Error(e);
     auto unknown = separate ? reader.UnknownFields({}) : reader.UnknownFields({"type", "enabled"});
     for (const std::string& w : unknown) Log::Warning(w + " on " + c.TypeName());
-    fixups_.push_back({&c, &source, &scope});
+    if (reader.hasReferences()) fixups_.push_back({&c, &source, &scope});
 }
 
 void TemplateBuilder::ApplyOverrides(GameObject& instanceRoot, const OrderedJson& overrides, Scope& scope) {

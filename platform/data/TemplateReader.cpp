@@ -81,6 +81,7 @@ std::vector<std::string> TemplateReader::UnknownFields(std::initializer_list<con
 
 void TemplateReader::Value(const char* name, Ref<GameObject>& v) {
     const OrderedJson* j = Find(name);
+    if (j) hasReferences_ = true;
     if (pass_ != Pass::References || !j) return;
     if (j->is_null()) {
         v.reset();
@@ -94,6 +95,7 @@ void TemplateReader::Value(const char* name, Ref<GameObject>& v) {
 
 void TemplateReader::Value(const char* name, ComponentSlot& slot) {
     const OrderedJson* j = Find(name);
+    if (j) hasReferences_ = true;
     if (pass_ != Pass::References || !j) return;
     if (j->is_null()) {
         slot.assign(nullptr);
@@ -199,6 +201,7 @@ bool TemplateReader::ReadEventEntry(const OrderedJson& j, const std::string& fie
 
 void TemplateReader::Value(const char* name, EventList& v) {
     const OrderedJson* j = Find(name);
+    if (j) hasReferences_ = true;
     if (pass_ != Pass::References || !j || j->is_null()) return;
     if (!j->is_array()) return Error(name, " is not a list of event entries");
     std::vector<EventEntry> entries;

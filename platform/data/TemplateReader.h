@@ -40,6 +40,9 @@ public:
 
     // "Levels/Level3: Enemy (2)/Body: field 'speed' is not a number", in reading order.
     const std::vector<std::string>& errors() const { return errors_; }
+    // Whether the fields read so far hold an object or component reference or an event list (a
+    // component without any needs no References pass).
+    bool hasReferences() const { return hasReferences_; }
     // Keys no field asked for (typing mistakes), as messages; Values pass only. Keys of the
     // top-level object listed in `ignore` are not reported.
     std::vector<std::string> UnknownFields(std::initializer_list<const char*> ignore) const;
@@ -90,6 +93,7 @@ private:
     const std::string& Where() const;
     std::function<std::string()> whereOf_;
     mutable std::string where_;  // made on the first message
+    bool hasReferences_ = false;
     std::vector<Frame> frames_;
     std::vector<std::string> path_;
     std::vector<std::string> errors_;
