@@ -34,19 +34,19 @@ constexpr float kHeight = 20.0f;
 constexpr int kWarmUpSteps = 25;
 constexpr int kStepsPerRun = 1500;
 
-struct BodySpec {
+struct BodyPlan {
     Vector2 position;
     Vector2 velocity;
     bool circle;
     float size;  // radius, or half the box side
 };
 
-std::vector<BodySpec> SceneSpec() {
-    std::vector<BodySpec> out;
+std::vector<BodyPlan> ScenePlan() {
+    std::vector<BodyPlan> out;
     const int columns = 14;
     for (int i = 0; i < kBodies; ++i) {
         const int col = i % columns, row = i / columns;
-        BodySpec b;
+        BodyPlan b;
         b.position = {-kHalfWidth + 0.6f + col * 0.8f, 1.0f + row * 0.9f};
         b.velocity = {static_cast<float>((i * 7) % 11) - 5.0f, static_cast<float>((i * 5) % 9) - 4.0f};
         b.circle = i % 2 == 0;
@@ -90,7 +90,7 @@ struct RuntimeScene {
             box->SetSize(w.halfSize * 2.0f);
             box->SetSharedMaterial({kFriction, kBounce});
         }
-        for (const BodySpec& b : SceneSpec()) {
+        for (const BodyPlan& b : ScenePlan()) {
             GameObject* o = runtime->CreateObject("Body");
             o->transform().SetPosition(b.position);
             auto* rb = o->AddComponent<Rigidbody2D>();
@@ -126,7 +126,7 @@ struct BareScene {
             fd.restitution = kBounce;
             body->CreateFixture(&fd);
         }
-        for (const BodySpec& b : SceneSpec()) {
+        for (const BodyPlan& b : ScenePlan()) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position.Set(b.position.x, b.position.y);

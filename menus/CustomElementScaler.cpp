@@ -26,16 +26,16 @@ CanvasScaler* CustomElementScaler::FindScaler(Component& element) {
     return element.gameObject().GetComponentInParent<CanvasScaler>();
 }
 
-float CustomElementScaler::ReferenceAspect(const CanvasScaler& scaler) {
+float CustomElementScaler::ReferenceRatio(const CanvasScaler& scaler) {
     return scaler.referenceResolution.x / scaler.referenceResolution.y;
 }
 
-float CustomElementScaler::ScreenAspect() {
+float CustomElementScaler::ScreenRatio() {
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
-Vector2 CustomElementScaler::ScaledFor(Vector2 current, float screenAspect, float referenceAspect) const {
-    float ratio = inverseScale ? referenceAspect / screenAspect : screenAspect / referenceAspect;
+Vector2 CustomElementScaler::ScaledFor(Vector2 current, float screenRatio, float referenceRatio) const {
+    float ratio = inverseScale ? referenceRatio / screenRatio : screenRatio / referenceRatio;
     float x = current.x * ratio * multiplierScale.x;
     float y = current.y * ratio * multiplierScale.y;
     if (!ignoreMinScale) {
@@ -56,7 +56,7 @@ void CustomElementScaler::Start() {
         return;
     }
     Transform& t = transform();
-    t.SetLocalScale(ScaledFor(t.localScale(), ScreenAspect(), ReferenceAspect(*scaler)));
+    t.SetLocalScale(ScaledFor(t.localScale(), ScreenRatio(), ReferenceRatio(*scaler)));
 }
 
 }  // namespace vk

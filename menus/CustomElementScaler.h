@@ -24,13 +24,13 @@ public:
     void Reflect(Reflector& r) override;
 
     // The scale an element of scale `current` gets for those aspects.
-    Vector2 ScaledFor(Vector2 current, float screenAspect, float referenceAspect) const;
+    Vector2 ScaledFor(Vector2 current, float screenRatio, float referenceRatio) const;
 
     // The nearest scaler on the object or above it, or null.
     static CanvasScaler* FindScaler(Component& element);
     // Reference width / height of that scaler; the screen's width / height.
-    static float ReferenceAspect(const CanvasScaler& scaler);
-    static float ScreenAspect();
+    static float ReferenceRatio(const CanvasScaler& scaler);
+    static float ScreenRatio();
 };
 
 }  // namespace vk

@@ -30,15 +30,15 @@ void CustomElementScalerThickAndThin::Reflect(Reflector& r) {
     r.Field("ignoreThinMaxScale", ignoreThinMaxScale);
 }
 
-CustomElementScalerThickAndThin::ScreenSize CustomElementScalerThickAndThin::Classify(float screenAspect,
-                                                                                    float referenceAspect,
+CustomElementScalerThickAndThin::ScreenSize CustomElementScalerThickAndThin::Classify(float screenRatio,
+                                                                                    float referenceRatio,
                                                                                     float sensitivity) {
-    float difference = std::fabs(screenAspect - referenceAspect);
+    float difference = std::fabs(screenRatio - referenceRatio);
     bool approximatelyEqual =
-        difference < std::max(1e-6f * std::max(std::fabs(screenAspect), std::fabs(referenceAspect)),
+        difference < std::max(1e-6f * std::max(std::fabs(screenRatio), std::fabs(referenceRatio)),
                               std::numeric_limits<float>::epsilon() * 8.0f);
     if (difference <= std::fabs(sensitivity) || approximatelyEqual) return ScreenSize::Normal;
-    return screenAspect < referenceAspect ? ScreenSize::Thick : ScreenSize::Thin;
+    return screenRatio < referenceRatio ? ScreenSize::Thick : ScreenSize::Thin;
 }
 
 void CustomElementScalerThickAndThin::Start() {
@@ -47,7 +47,7 @@ void CustomElementScalerThickAndThin::Start() {
         Log::Error("CustomElementScalerThickAndThin need CanvasScaler to work");
         return;
     }
-    ScreenSize kind = Classify(CustomElementScaler::ScreenAspect(), CustomElementScaler::ReferenceAspect(*scaler),
+    ScreenSize kind = Classify(CustomElementScaler::ScreenRatio(), CustomElementScaler::ReferenceRatio(*scaler),
                                sensitivyDetectionScreenSize);
     auto* scaling = gameObject().AddComponent<CustomElementScaler>();
     switch (kind) {

@@ -33,7 +33,7 @@ public:
     void Start() override;
     void Reflect(Reflector& r) override;
 
-    static ScreenSize Classify(float screenAspect, float referenceAspect, float sensitivity);
+    static ScreenSize Classify(float screenRatio, float referenceRatio, float sensitivity);
 };
 
 }  // namespace vk

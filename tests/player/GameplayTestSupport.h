@@ -90,12 +90,12 @@ protected:
         std::filesystem::remove_all(root_, ec);
     }
 
-    void WriteClips(const std::vector<GameplayClip>& specs) {
+    void WriteClips(const std::vector<GameplayClip>& clips) {
         std::string json = "{\"clips\": [";
-        for (size_t i = 0; i < specs.size(); ++i) {
-            WriteSilentWav(root_ / "Audio" / (specs[i].name + ".wav"), specs[i].seconds);
-            json += (i ? ", " : "") + std::string("{\"name\": \"") + specs[i].name + "\", \"file\": \"Audio/" +
-                    specs[i].name + ".wav\"}";
+        for (size_t i = 0; i < clips.size(); ++i) {
+            WriteSilentWav(root_ / "Audio" / (clips[i].name + ".wav"), clips[i].seconds);
+            json += (i ? ", " : "") + std::string("{\"name\": \"") + clips[i].name + "\", \"file\": \"Audio/" +
+                    clips[i].name + ".wav\"}";
         }
         std::ofstream(root_ / "AudioLibrary.json") << json << "]}";
     }

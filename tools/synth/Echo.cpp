@@ -5,14 +5,14 @@
 
 namespace vk::synth {
 
-double echoTailSeconds(const EchoSpec& echo) {
+double echoTailSeconds(const EchoSettings& echo) {
     if (!echo.enabled()) return 0.0;
     if (echo.feedback <= 0.0) return echo.time;
     const double repeats = std::ceil(std::log(0.001) / std::log(echo.feedback));
     return echo.time * (repeats + 1.0);
 }
 
-void applyEcho(std::vector<float>& track, const EchoSpec& echo) {
+void applyEcho(std::vector<float>& track, const EchoSettings& echo) {
     if (!echo.enabled() || track.empty()) return;
     const auto delayFrames = static_cast<std::size_t>(std::lround(echo.time * kSampleRate));
     if (delayFrames == 0) return;

@@ -7,7 +7,7 @@
 
 namespace vk::synth {
 
-double effectGateSeconds(const LayerSpec& layer, const Recipe& recipe) {
+double effectGateSeconds(const LayerSettings& layer, const Recipe& recipe) {
     if (layer.duration) return *layer.duration;
     if (recipe.effect.length) {
         const double end = *recipe.effect.length + (recipe.master.loop ? recipe.master.loopCrossfade : 0.0);
@@ -19,7 +19,7 @@ double effectGateSeconds(const LayerSpec& layer, const Recipe& recipe) {
 AudioBuffer renderEffect(const Recipe& recipe) {
     std::vector<float> mix;
     for (std::size_t i = 0; i < recipe.effect.layers.size(); ++i) {
-        const LayerSpec& layer = recipe.effect.layers[i];
+        const LayerSettings& layer = recipe.effect.layers[i];
         NoteContext note;
         note.gateSeconds = effectGateSeconds(layer, recipe);
         note.seed = static_cast<std::uint32_t>(i + 1);

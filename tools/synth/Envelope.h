@@ -15,13 +15,13 @@ public:
     // True when no stage boundary lies between the two times, so the level between them
     // can be interpolated.
     bool sameStage(double from, double to) const { return stageAt(from) == stageAt(to); }
-    double totalSeconds() const { return gate_ + spec_.release; }
+    double totalSeconds() const { return gate_ + shape_.release; }
 
 private:
     double heldLevel(double seconds) const;
     int stageAt(double seconds) const;
 
-    EnvelopeShape spec_;
+    EnvelopeShape shape_;
     double gate_;
     double levelAtGate_;
 };

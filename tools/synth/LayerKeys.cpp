@@ -43,7 +43,7 @@ FilterSettings filterFrom(const RecipeLine& line) {
 
 }  // namespace
 
-bool applyLayerKey(LayerSpec& layer, const RecipeLine& line, bool allowDuration) {
+bool applyLayerKey(LayerSettings& layer, const RecipeLine& line, bool allowDuration) {
     const std::string& key = line.key();
     if (key == "wave") {
         expectArgs(line, 1, 1);

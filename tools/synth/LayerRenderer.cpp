@@ -13,7 +13,7 @@
 namespace vk::synth {
 namespace {
 
-double sweepProgress(const LayerSpec& layer, double seconds, double gateSeconds) {
+double sweepProgress(const LayerSettings& layer, double seconds, double gateSeconds) {
     const double span = layer.sweepTime.value_or(gateSeconds);
     if (span <= 0.0) return 1.0;
     return std::min(seconds / span, 1.0);
@@ -25,7 +25,7 @@ double interpolate(double from, double to, double progress, SweepCurve curve) {
 }
 
 // One trigger without repeats: pitchRatio and gain carry a repeat's transposition and level.
-std::vector<float> renderOnce(const LayerSpec& layer, const NoteContext& note, double pitchRatio, double gain,
+std::vector<float> renderOnce(const LayerSettings& layer, const NoteContext& note, double pitchRatio, double gain,
                               std::uint32_t seed) {
     const Envelope envelope(layer.envelope, note.gateSeconds);
     const auto frames = static_cast<std::size_t>(std::ceil(envelope.totalSeconds() * kSampleRate));
@@ -122,7 +122,7 @@ std::vector<float> renderOnce(const LayerSpec& layer, const NoteContext& note, d
 
 }  // namespace
 
-std::vector<float> renderLayer(const LayerSpec& layer, const NoteContext& note) {
+std::vector<float> renderLayer(const LayerSettings& layer, const NoteContext& note) {
     std::vector<float> out;
     for (int k = 0; k < layer.repeatCount; ++k) {
         const double start = layer.at + layer.repeatInterval * k;

@@ -17,6 +17,6 @@ struct NoteContext {
 };
 
 // Renders the layer (with its offset and repeats) as mono samples starting at the trigger time.
-std::vector<float> renderLayer(const LayerSpec& layer, const NoteContext& note);
+std::vector<float> renderLayer(const LayerSettings& layer, const NoteContext& note);
 
 }  // namespace vk::synth

@@ -22,7 +22,7 @@ AudioBuffer renderMusic(const Recipe& recipe) {
         note.velocity = scheduled.velocity;
         note.seed = scheduled.serial;
         const auto offset = static_cast<std::size_t>(std::lround(scheduled.startSeconds * kSampleRate));
-        for (const LayerSpec& layer : instrument.layers)
+        for (const LayerSettings& layer : instrument.layers)
             mixInto(tracks[scheduled.instrument], renderLayer(layer, note), offset);
     }
 

@@ -29,7 +29,7 @@ struct EnvelopeShape {
     double curve = 1.0;  // exponent shaping decay and release; 1 is a straight line
 };
 
-struct EchoSpec {
+struct EchoSettings {
     double time = 0.0;
     double feedback = 0.0;
     double mix = 0.0;
@@ -37,7 +37,7 @@ struct EchoSpec {
 };
 
 // One voice: an oscillator through drive, filters and an envelope.
-struct LayerSpec {
+struct LayerSettings {
     int line = 0;
     Wave wave = Wave::Sine;
     double duty = 0.5;
@@ -69,18 +69,18 @@ struct LayerSpec {
 };
 
 struct EffectRecipe {
-    std::vector<LayerSpec> layers;
-    EchoSpec echo;
+    std::vector<LayerSettings> layers;
+    EchoSettings echo;
     std::optional<double> length;
 };
 
 struct Instrument {
     std::string name;
     int line = 0;
-    std::vector<LayerSpec> layers;
+    std::vector<LayerSettings> layers;
     double volume = 1.0;
     double pan = 0.0;
-    EchoSpec echo;
+    EchoSettings echo;
 };
 
 // A note of a pattern; an absent pitch ("x") plays each layer at its own freq.

@@ -23,7 +23,7 @@ void expectNewName(const std::vector<Named>& items, const std::string& name, con
         if (item.name == name) throw RecipeError(line, std::string(kind) + " '" + name + "' is defined twice");
 }
 
-bool isTonal(const LayerSpec& layer) { return layer.wave != Wave::Noise; }
+bool isTonal(const LayerSettings& layer) { return layer.wave != Wave::Noise; }
 
 class Parser {
 public:
@@ -83,7 +83,7 @@ private:
             recipe_.effect.echo = echoFrom(line);
         } else if (line.key() == "layer") {
             expectArgs(line, 0, 0);
-            LayerSpec layer = layerBlock(line, true);
+            LayerSettings layer = layerBlock(line, true);
             if (isTonal(layer) && !layer.freq)
                 throw RecipeError(line.number, "layer needs 'freq' (only a noise layer can go without)");
             recipe_.effect.layers.push_back(layer);
@@ -130,9 +130,9 @@ private:
         }
     }
 
-    EchoSpec echoFrom(const RecipeLine& line) {
+    EchoSettings echoFrom(const RecipeLine& line) {
         expectArgs(line, 3, 3);
-        EchoSpec echo;
+        EchoSettings echo;
         echo.time = numberArg(line, 1, 0.001, 5.0);
         echo.feedback = numberArg(line, 2, 0.0, 0.95);
         echo.mix = numberArg(line, 3, 0.0, 2.0);
@@ -153,8 +153,8 @@ private:
         throw RecipeError(opening.number, "'" + opening.key() + "' is never closed with 'end'");
     }
 
-    LayerSpec layerBlock(const RecipeLine& opening, bool allowDuration) {
-        LayerSpec layer;
+    LayerSettings layerBlock(const RecipeLine& opening, bool allowDuration) {
+        LayerSettings layer;
         layer.line = opening.number;
         layer.seed = static_cast<std::uint32_t>(opening.number);
         block(opening, [&](const RecipeLine& line) {
@@ -235,7 +235,7 @@ private:
                                    [](const auto& midi) { return !midi.has_value(); });
             });
             const bool pitchless = std::any_of(instrument.layers.begin(), instrument.layers.end(),
-                                               [](const LayerSpec& layer) { return isTonal(layer) && !layer.freq; });
+                                               [](const LayerSettings& layer) { return isTonal(layer) && !layer.freq; });
             if (hasHits && pitchless)
                 throw RecipeError(pattern.line, "pattern '" + pattern.name + "' plays 'x' but instrument '" +
                                                     instrument.name + "' has a layer without 'freq'");

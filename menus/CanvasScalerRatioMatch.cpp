@@ -1,4 +1,4 @@
-#include "menus/CanvasScalerAspectMatch.h"
+#include "menus/CanvasScalerRatioMatch.h"
 
 #include "menus/CustomElementScaler.h"
 #include "platform/core/GameObject.h"
@@ -12,15 +12,15 @@ VK_REGISTER_COMPONENT(CanvasScalerMatchToAspectRation);
 
 void CanvasScalerMatchToAspectRation::Reflect(Reflector& r) { r.Field("inverseScale", inverseScale); }
 
-float CanvasScalerMatchToAspectRation::MatchFor(float screenAspect, bool inverse) {
-    bool matchHeight = screenAspect > kReferenceAspect;
+float CanvasScalerMatchToAspectRation::MatchFor(float screenRatio, bool inverse) {
+    bool matchHeight = screenRatio > kReferenceRatio;
     if (inverse) matchHeight = !matchHeight;
     return matchHeight ? 1.0f : 0.0f;
 }
 
 void CanvasScalerMatchToAspectRation::Awake() {
     if (CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>())
-        scaler->matchWidthOrHeight = MatchFor(CustomElementScaler::ScreenAspect(), inverseScale);
+        scaler->matchWidthOrHeight = MatchFor(CustomElementScaler::ScreenRatio(), inverseScale);
 }
 
 }  // namespace vk

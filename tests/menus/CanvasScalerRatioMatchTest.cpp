@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "menus/CanvasScalerAspectMatch.h"
+#include "menus/CanvasScalerRatioMatch.h"
 #include "tests/platform/ui/UITestSupport.h"
 
 using namespace vk;
 
-using CanvasScalerMatchToAspectRationTest = test::UIFixture;
+using CanvasScalerRatioMatchTest = test::UIFixture;
 
-TEST_F(CanvasScalerMatchToAspectRationTest, WiderThanNineBySixteenMatchesHeight) {
+TEST_F(CanvasScalerRatioMatchTest, WiderThanNineBySixteenMatchesHeight) {
     struct Case {
         const char* screen;
         int width, height;

@@ -9,7 +9,7 @@ namespace vk {
 class CanvasScalerMatchToAspectRation : public Component {
     VK_COMPONENT(CanvasScalerMatchToAspectRation)
 public:
-    static constexpr float kReferenceAspect = 0.5625f;  // 9:16
+    static constexpr float kReferenceRatio = 0.5625f;  // 9:16
 
     bool inverseScale = false;
 
@@ -17,7 +17,7 @@ public:
     void Reflect(Reflector& r) override;
 
     // 1 (match height) or 0 (match width) for a screen of that aspect.
-    static float MatchFor(float screenAspect, bool inverse);
+    static float MatchFor(float screenRatio, bool inverse);
 };
 
 }  // namespace vk

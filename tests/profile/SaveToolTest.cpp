@@ -9,7 +9,7 @@
 #include "platform/core/DataFolder.h"
 #include "profile/DES.h"
 #include "profile/EncryptedFile.h"
-#include "profile/SaveInspector.h"
+#include "profile/SaveTool.h"
 #include "tests/profile/HandMadeProfile.h"
 #include "tests/profile/ProfileTestSupport.h"
 
@@ -22,12 +22,12 @@ struct Result {
 };
 }  // namespace
 
-class SaveInspectorTest : public test::DataFolderFixture {
+class SaveToolTest : public test::DataFolderFixture {
 protected:
     Result Run(std::vector<std::string> args, const std::string& input = "") {
         std::istringstream in(input);
         std::ostringstream out, err;
-        int code = SaveInspector::Run(args, in, out, err);
+        int code = SaveTool::Run(args, in, out, err);
         return {code, out.str(), err.str()};
     }
     static const char* Progress() {
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(SaveInspectorTest, ShowPrintsEverySaveAsIndentedJson) {
+TEST_F(SaveToolTest, ShowPrintsEverySaveAsIndentedJson) {
     ASSERT_TRUE(DataFolder::WriteText("userPreferences.dat", test::kHandMadeProfileFile));
     ASSERT_TRUE(EncryptedFile::WriteFile("pgrs_1.bin", Progress()));
     Result r = Run({"show", "--data-dir", dir_});
@@ -51,7 +51,7 @@ TEST_F(SaveInspectorTest, ShowPrintsEverySaveAsIndentedJson) {
     EXPECT_NE(r.out.find("== pgrs_2.bin ==\n(missing)\n"), std::string::npos);
 }
 
-TEST_F(SaveInspectorTest, DamagedFilesGiveOneLineErrorsAndAFailingExit) {
+TEST_F(SaveToolTest, DamagedFilesGiveOneLineErrorsAndAFailingExit) {
     ASSERT_TRUE(DataFolder::WriteText("userPreferences.dat", "not a container"));
     ASSERT_TRUE(DataFolder::WriteText("pgrs_2.bin", *DES::EncryptToBase64("not json", "Tqv3Wm8e")));
     Result r = Run({"show", "--data-dir", dir_});
@@ -68,7 +68,7 @@ TEST_F(SaveInspectorTest, DamagedFilesGiveOneLineErrorsAndAFailingExit) {
     EXPECT_EQ(missing.err, "vantor-save: no data folder at " + Path("nowhere") + "\n");
 }
 
-TEST_F(SaveInspectorTest, DecryptAndEncryptPickTheKeyByFileName) {
+TEST_F(SaveToolTest, DecryptAndEncryptPickTheKeyByFileName) {
     ASSERT_TRUE(DataFolder::WriteText("userPreferences.dat", test::kHandMadeProfileFile));
     Result d = Run({"decrypt", Path("userPreferences.dat")});
     EXPECT_EQ(d.code, 0) << d.err;
@@ -87,7 +87,7 @@ TEST_F(SaveInspectorTest, DecryptAndEncryptPickTheKeyByFileName) {
     EXPECT_EQ(DataFolder::Path(), dir_);  // the tool's write did not move the data folder
 }
 
-TEST_F(SaveInspectorTest, KeyOptionAndItsLimits) {
+TEST_F(SaveToolTest, KeyOptionAndItsLimits) {
     const std::string other = Path("notes.txt");
     Result noKey = Run({"encrypt", other}, "plain words");
     EXPECT_EQ(noKey.code, 1);
@@ -103,7 +103,7 @@ TEST_F(SaveInspectorTest, KeyOptionAndItsLimits) {
     EXPECT_FALSE(DataFolder::Exists("pgrs_1.bin"));
 }
 
-TEST_F(SaveInspectorTest, WrongUsageShowsHowToCallIt) {
+TEST_F(SaveToolTest, WrongUsageShowsHowToCallIt) {
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"explode"},

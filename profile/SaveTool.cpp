@@ -1,4 +1,4 @@
-#include "profile/SaveInspector.h"
+#include "profile/SaveTool.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,7 @@
 
 namespace fs = std::filesystem;
 
-namespace vk::SaveInspector {
+namespace vk::SaveTool {
 namespace {
 constexpr const char* kUsage =
     "usage: vantor-save show [--data-dir DIR]\n"
@@ -192,4 +192,4 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     return Encrypt(a, in, err);
 }
 
-}  // namespace vk::SaveInspector
+}  // namespace vk::SaveTool

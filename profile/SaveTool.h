@@ -1,5 +1,5 @@
 #pragma once
-// The save inspector behind the vantor-save tool, for support and tests:
+// The save tool behind the vantor-save tool, for support and tests:
 //   show [--data-dir DIR]        the profile and both progress files, decrypted, as indented JSON
 //   decrypt FILE [--key KEY]     the clear text of one container (followed by a newline)
 //   encrypt FILE [--key KEY]     standard input (one trailing newline dropped) into a container
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace vk::SaveInspector {
+namespace vk::SaveTool {
 
 // Exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage.
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
-}  // namespace vk::SaveInspector
+}  // namespace vk::SaveTool
