@@ -179,6 +179,13 @@ std::optional<InputScript> LoadScript(int level, benchmark::State& state) {
     return script;
 }
 
+// CPU time of the frames sampled from index `first` on.
+double CpuSecondsSince(const Samples& samples, size_t first) {
+    std::int64_t cpu = 0;
+    for (size_t i = first; i < samples.frameCpuNs.size(); ++i) cpu += samples.frameCpuNs[i];
+    return static_cast<double>(cpu) / 1e9;
+}
+
 // One level; the iteration time is the playthrough's frames only (not its loading).
 void BM_LevelFrames(benchmark::State& state) {
     Prepare();
@@ -192,9 +199,7 @@ void BM_LevelFrames(benchmark::State& state) {
             state.SkipWithError(error->c_str());
             return;
         }
-        std::int64_t cpu = 0;
-        for (size_t i = first; i < samples.frameCpuNs.size(); ++i) cpu += samples.frameCpuNs[i];
-        state.SetIterationTime(static_cast<double>(cpu) / 1e9);
+        state.SetIterationTime(CpuSecondsSince(samples, first));
     }
     Report(state, samples);
 }
@@ -218,9 +223,7 @@ void BM_WorldOneFrames(benchmark::State& state) {
                 return;
             }
         }
-        std::int64_t cpu = 0;
-        for (size_t i = first; i < samples.frameCpuNs.size(); ++i) cpu += samples.frameCpuNs[i];
-        state.SetIterationTime(static_cast<double>(cpu) / 1e9);
+        state.SetIterationTime(CpuSecondsSince(samples, first));
     }
     Report(state, samples);
     state.counters["frames"] = static_cast<double>(samples.frameCpuNs.size()) /

@@ -209,18 +209,11 @@ void Collider2D::Rebuild() {
     std::vector<BuiltShape> shapes;
     ShapeBuilder builder(m, shapes);
     BuildShapes(builder);
-    if (sameBody && Reshape(fixtures_, isTrigger_, shapes)) {
+    const bool reshaped = sameBody && Reshape(fixtures_, isTrigger_, shapes);
+    if (reshaped) {
         if (layerChanged)
             for (b2Fixture* f : fixtures_) f->Refilter();
         world_->MarkProxiesStale(*body_);
-        if (attached_) world_->MarkMassDirty(*attached_);
-        // The fixtures keep their contacts. A trigger pushes nothing, so its body may sleep on
-        // through its animation; the bodies it has contacts with wake to have an overlap seen (a
-        // sleeping body it newly reaches gets its contact in the step and wakes in the next).
-        if (body_->GetType() == b2_staticBody) WakeAround();
-        else if (isTrigger_) WakeContacts();
-        else body_->SetAwake(true);
-        return;
     } else {
         if (sameBody) DestroyFixtures();
         for (const BuiltShape& s : shapes) {
@@ -235,8 +228,12 @@ void Collider2D::Rebuild() {
         }
     }
     if (attached_) world_->MarkMassDirty(*attached_);
-    // New shapes only find their contacts when a body involved is awake.
+    // New shapes only find their contacts when a body involved is awake. A reshaped trigger keeps
+    // its contacts and pushes nothing, so its body may sleep on through its animation; the bodies
+    // it has contacts with wake to have an overlap seen (a sleeping body it newly reaches gets its
+    // contact in the step and wakes in the next).
     if (body_->GetType() == b2_staticBody) WakeAround();
+    else if (reshaped && isTrigger_) WakeContacts();
     else body_->SetAwake(true);
 }
 
@@ -262,7 +259,6 @@ void Collider2D::CheckPose() {
         }
 }
 
-// Box2D does not wake sleeping bodies for static shapes that moved or appeared; do it for it.
 void Collider2D::WakeContacts() {
     if (!body_) return;
     for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next)
@@ -270,6 +266,7 @@ void Collider2D::WakeContacts() {
             e->other->SetAwake(true);
 }
 
+// Box2D does not wake sleeping bodies for static shapes that moved or appeared; do it for it.
 void Collider2D::WakeAround() {
     if (!body_) return;
     WakeContacts();

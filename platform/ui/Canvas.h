@@ -67,7 +67,7 @@ private:
     bool layoutKeyValid_ = false;
     std::size_t layoutKey_ = 0;
     unsigned long long valuesVersion_ = 0;
-    unsigned long long driversVersion_ = ~0ull;  // structure version the driver list was made at
+    unsigned long long driversVersion_ = ~0ull;  // subtree version the driver list was made at
     std::vector<std::pair<Component*, LayoutDriver*>> drivers_;
 };
 
