@@ -23,9 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
-#include "enemies/EnemyController.h"
-#include "hud/LevelInfoPanel.h"
+#include "core/SessionState.h"
 #include "levels/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -35,13 +33,10 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
-#include "platform/data/SceneLoading.h"
+#include "platform/host/EngineServices.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Renderer.h"
-#include "platform/tween/Tweener.h"
-#include "platform/ui/UISystem.h"
-#include "player/BulletBehaviour.h"
 
 namespace {
 
@@ -96,26 +91,18 @@ struct Samples {
 // One whole playthrough of a level; returns an error, or nothing when the recorded run won.
 std::optional<std::string> Play(int level, const InputScript& recorded, Samples& out) {
     // Each playthrough starts as the program does: first-run profile, no state left by the last.
-    SingletonRegistry::ResetAll();
-    LevelInfoPanel::lastLevelID = -1;
-    BulletBehaviour::BULLETS_EXISTS = 0;
-    BulletBehaviour::DESTROY_BULLETS = false;
-    EnemyController::ENEMIES_ALIVE = 0;
+    ResetSessionState();
     fs::remove_all(DataDir());
     DataFolder::SetPath(DataDir().string());
 
     std::optional<std::string> error;
     std::string result;
     {
-        // The engine services the game host installs for a headless run, in its order.
+        // The engine services of a headless game run.
         Runtime runtime;
-        SceneLoading::Install(runtime);
+        InstallEngineServices(runtime, {AudioSystem::Backend::Null,
+                                        std::make_unique<NullRenderBackend>(kWindowWidth, kWindowHeight)});
         PhysicsWorld& physics = PhysicsWorld::Of(runtime);
-        runtime.GetOrAdd<Tweener>();
-        runtime.Add(std::make_unique<AudioSystem>(AudioSystem::Backend::Null));
-        runtime.Add(
-            std::make_unique<Renderer>(std::make_unique<NullRenderBackend>(kWindowWidth, kWindowHeight)));
-        UISystem::Of(runtime);
 
         auto room = HeadlessLevelRun::Begin(runtime, "standard", level, false);
         if (!room) return "level " + std::to_string(level) + " does not exist";
@@ -144,7 +131,7 @@ std::optional<std::string> Play(int level, const InputScript& recorded, Samples&
             out.box2dNs += physics.box2dStepNanoseconds() - box2dBefore;
         }
     }
-    SingletonRegistry::ResetAll();
+    ResetSessionState();
     ++out.playthroughs;
     if (error) return error;
     if (result.find(" outcome=win stars=3 ") == std::string::npos)

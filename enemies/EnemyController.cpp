@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "core/GameActions.h"
+#include "core/SessionState.h"
 #include "enemies/EnemyTriggerCollider.h"
 #include "enemies/Ragdoll2D.h"
 #include "enemies/WoundsManager.h"
@@ -22,6 +23,10 @@
 #include "player/PlayArea.h"
 
 namespace vk {
+
+VK_SESSION_STATE(EnemyController) {
+    EnemyController::ENEMIES_ALIVE = 0;
+}
 
 VK_REGISTER_COMPONENT(EnemyController);
 

@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "core/Globals.h"
+#include "core/SessionState.h"
 #include "localization/LanguageController.h"
 #include "localization/StringIds.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +17,10 @@
 #include "platform/ui/Text.h"
 
 namespace vk {
+
+VK_SESSION_STATE(LevelInfoPanel) {
+    LevelInfoPanel::lastLevelID = -1;
+}
 
 VK_REGISTER_COMPONENT(LevelInfoPanel);
 

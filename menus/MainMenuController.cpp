@@ -1,6 +1,7 @@
 #include "menus/MainMenuController.h"
 
 #include "audio/AudioController.h"
+#include "core/SessionState.h"
 #include "hud/UI_WorldBegin.h"
 #include "levels/GameModeDataManager.h"
 #include "levels/GameProgress.h"
@@ -12,6 +13,11 @@
 #include "platform/data/Templates.h"
 
 namespace vk {
+
+VK_SESSION_STATE(MainMenuController) {
+    MainMenuController::hasToOpenPicker = false;
+    MainMenuController::lastPlayedMode = GameMode::Non;
+}
 
 VK_REGISTER_COMPONENT(MainMenuController);
 

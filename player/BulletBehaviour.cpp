@@ -5,6 +5,7 @@
 #include "audio/AudioController.h"
 #include "core/GameActions.h"
 #include "core/Globals.h"
+#include "core/SessionState.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -18,6 +19,11 @@
 #include "player/PlayArea.h"
 
 namespace vk {
+
+VK_SESSION_STATE(BulletBehaviour) {
+    BulletBehaviour::BULLETS_EXISTS = 0;
+    BulletBehaviour::DESTROY_BULLETS = false;
+}
 
 VK_REGISTER_COMPONENT(BulletBehaviour);
 

@@ -11,7 +11,7 @@
 #include "app/vantor-solve/ShotScript.h"
 #include "core/GameActions.h"
 #include "core/GameController.h"
-#include "core/Singleton.h"
+#include "core/SessionState.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyTriggerCollider.h"
 #include "hud/LevelInfoPanel.h"
@@ -30,12 +30,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
-#include "platform/data/SceneLoading.h"
+#include "platform/host/EngineServices.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Renderer.h"
-#include "platform/tween/Tweener.h"
-#include "platform/ui/UISystem.h"
 #include "player/BulletBehaviour.h"
 #include "player/CharacterController.h"
 #include "player/InputController.h"
@@ -65,40 +63,16 @@ void PrepareSolverProcess(const std::vector<std::string>& roots, int windowWidth
 
 namespace {
 
-// Drawing without the picture: animators and particles still advance (Frame), but no frame is
-// built. Nothing in the game reads what a frame drew.
-class UndrawnRenderer : public Renderer {
-public:
-    using Renderer::Renderer;
-    void Present() override {}
-};
-
-// The UI is still laid out and routes the pointer at the start of each frame (a press on a HUD
-// button never reaches the level); only the second layout for drawing is left out.
-class UndrawnUISystem : public UISystem {
-public:
-    using UISystem::UISystem;
-    void Present() override {}
-};
-
 // A runtime with the game host's engine services, on the level of the config.
 struct Playthrough {
     explicit Playthrough(const GameSimConfig& c) : config(c) {
         // A fresh runtime sees the program as it is at start-up.
-        SingletonRegistry::ResetAll();
-        LevelInfoPanel::lastLevelID = -1;
-        BulletBehaviour::BULLETS_EXISTS = 0;
-        BulletBehaviour::DESTROY_BULLETS = false;
-        EnemyController::ENEMIES_ALIVE = 0;
+        ResetSessionState();
 
         runtime = std::make_unique<Runtime>();
-        SceneLoading::Install(*runtime);
-        PhysicsWorld::Of(*runtime);
-        runtime->GetOrAdd<Tweener>();
-        runtime->Add(std::make_unique<AudioSystem>(AudioSystem::Backend::Null));
-        runtime->Add(std::unique_ptr<Renderer>(
-            new UndrawnRenderer(std::make_unique<NullRenderBackend>(c.windowWidth, c.windowHeight))));
-        runtime->Add(std::unique_ptr<UISystem>(new UndrawnUISystem(*runtime)));
+        InstallEngineServices(*runtime, {AudioSystem::Backend::Null,
+                                         std::make_unique<NullRenderBackend>(c.windowWidth, c.windowHeight),
+                                         /*present=*/false});
         // As a headless level run chooses its level (its result line is not needed here: the
         // outcome is read from the game the moment it is decided).
         if (!GameplayeHelper::InitializeGameData(c.mode, c.level)) return;
@@ -111,7 +85,7 @@ struct Playthrough {
         GameActions::OnPlayerShoot.Unregister(this, "solver");
         runtime.reset();
         // Nothing of this playthrough may reach the next one on this thread.
-        SingletonRegistry::ResetAll();
+        ResetSessionState();
     }
 
     // One frame at the fixed step, fed like the game host feeds its script.

@@ -15,15 +15,12 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/data/SceneLoading.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/host/EngineServices.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/Window.h"
-#include "platform/tween/Tweener.h"
-#include "platform/ui/UISystem.h"
 
 namespace vk {
 
@@ -108,13 +105,8 @@ int RunGame(const Options& o) {
 
     Runtime runtime;
     if (o.seed) runtime.random().Seed(*o.seed);
-    SceneLoading::Install(runtime);
-    // Every engine service, before the first frame: a subsystem added mid-frame waits a frame.
-    PhysicsWorld::Of(runtime);
-    runtime.GetOrAdd<Tweener>();
-    runtime.Add(std::make_unique<AudioSystem>(o.headless ? AudioSystem::Backend::Null : AudioSystem::Backend::Auto));
-    Renderer& renderer = runtime.Add(std::make_unique<Renderer>(std::move(backend)));
-    UISystem::Of(runtime);
+    Renderer& renderer = InstallEngineServices(
+        runtime, {o.headless ? AudioSystem::Backend::Null : AudioSystem::Backend::Auto, std::move(backend)});
     renderer.overlay().SetFrameTimeVisible(o.frameTime);
     Window* window = renderer.window();
     if (window) window->SyncScreen();

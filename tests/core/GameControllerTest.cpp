@@ -6,6 +6,7 @@
 #include "ads/UI_AdsDiscountPanel.h"
 #include "core/GameActions.h"
 #include "core/GameController.h"
+#include "core/SessionState.h"
 #include "core/Globals.h"
 #include "enemies/EnemyController.h"
 #include "hud/EndPanelsFactory.h"
@@ -31,12 +32,8 @@ class GameControllerTest : public test::RuntimeFixture {
 protected:
     void SetUp() override {
         RuntimeFixture::SetUp();
+        ResetSessionState();
         EnemyController::ENEMIES_ALIVE = 1;
-        BulletBehaviour::BULLETS_EXISTS = 0;
-        BulletBehaviour::DESTROY_BULLETS = false;
-        LevelInfoPanel::lastLevelID = -1;
-        MainMenuController::hasToOpenPicker = false;
-        MainMenuController::lastPlayedMode = GameMode::Non;
         inputListener_ = [this](bool on) { input_.push_back(on); };
         GameActions::OnInputEnableChanged.Register(this, "test", inputListener_);
         lostAmmo_ = GameActions::OnLostAmmo.Add([this] { ++lostAmmoCount_; });
@@ -44,8 +41,7 @@ protected:
     void TearDown() override {
         GameActions::OnInputEnableChanged.Unregister(this, "test");
         GameActions::OnLostAmmo.Remove(lostAmmo_);
-        EnemyController::ENEMIES_ALIVE = 0;
-        BulletBehaviour::BULLETS_EXISTS = 0;
+        ResetSessionState();
         RuntimeFixture::TearDown();
     }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SessionState.h"
 #include "core/Singleton.h"
 #include "enemies/EnemyController.h"
 #include "platform/audio/AudioSystem.h"
@@ -66,11 +67,7 @@ protected:
         PhysicsLayers::SetDefaultIgnore(kBullet, kPlayer);
 
         Screen::SetSize(1080, 1920);
-        BulletBehaviour::BULLETS_EXISTS = 0;
-        BulletBehaviour::DESTROY_BULLETS = false;
-        EnemyController::ENEMIES_ALIVE = 0;
-
-        SingletonRegistry::ResetAll();
+        ResetSessionState();
         runtime = std::make_unique<Runtime>();
         audio = &runtime->Add(std::make_unique<AudioSystem>(AudioSystem::Backend::Null));
         PhysicsWorld::Of(*runtime).SetGravity({0.0f, 0.0f});
