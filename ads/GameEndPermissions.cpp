@@ -2,8 +2,12 @@
 
 namespace vk {
 
-GameEndPermissions::AdsResult GameEndPermissions::RequestAd(bool /*won*/) { return {}; }
+GameEndPermissions::AdsResult GameEndPermissions::RequestAd(bool /*won*/) {
+    return {};
+}
 
-GameEndPermissions::AdsResult GameEndPermissions::ShowRestartAd() { return {}; }
+GameEndPermissions::AdsResult GameEndPermissions::ShowRestartAd() {
+    return {};
+}
 
 }  // namespace vk

@@ -1,5 +1,6 @@
 #pragma once
-// An advertising provider behind the ads facade.
+// An advertising provider behind the ads facade. Its channels report what the network did; the
+// facade relays them as its static events.
 #include "core/Subject.h"
 
 namespace vk {
@@ -19,6 +20,8 @@ public:
     virtual void ShowRewardedAd() = 0;
     virtual void ShowBannerAd() = 0;
     virtual void DissmisBannerAd() = 0;
+    // For the log line naming the provider in use.
+    virtual const char* ClassName() const = 0;
 };
 
 // A provider without any ad network: nothing is ever ready and every operation does nothing.
@@ -32,6 +35,7 @@ public:
     void ShowRewardedAd() override {}
     void ShowBannerAd() override {}
     void DissmisBannerAd() override {}
+    const char* ClassName() const override { return "NullAdsController"; }
 };
 
 }  // namespace vk

@@ -15,6 +15,8 @@ void UI_AdsDiscountPanel::ClosePanel() {
     Runtime::Current().Destroy(&gameObject());
 }
 
-void UI_AdsDiscountPanel::Reflect(Reflector& r) { r.Method("ClosePanel", [this] { ClosePanel(); }); }
+void UI_AdsDiscountPanel::Reflect(Reflector& r) {
+    r.Method("ClosePanel", [this] { ClosePanel(); });
+}
 
 }  // namespace vk

@@ -1,11 +1,18 @@
 #pragma once
-// Level start and finish for the app-metrics service. Fire and forget: every report is written to
-// the log as the event name and its parameters as JSON.
+// Level start and finish, advert steps and payments for the app-metrics service. Fire and forget: every
+// report is written to the log as the event name and its parameters as JSON.
 #include <string>
 
 namespace vk::YandexAnalyticsController {
 
 void LevelStart(int levelNumber);
-void LevelFinish(int levelNumber, const std::string& result, int time, const std::string& skinName, int progress);
+void LevelFinish(int levelNumber, const std::string& result, int time, const std::string& skinName,
+                 int progress);
+// Advert steps: ad type ("interstitial", "rewarded", "banner"), placement and result.
+void AdsAvailable(const std::string& adType, const std::string& placement, const std::string& result);
+void AdsStarted(const std::string& adType, const std::string& placement, const std::string& result);
+void AdsWatched(const std::string& adType, const std::string& placement, const std::string& result);
+void PaymentSucceed(const std::string& appID, const std::string& currencyCode, double price,
+                    const std::string& type);
 
 }  // namespace vk::YandexAnalyticsController
