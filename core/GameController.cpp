@@ -9,6 +9,7 @@
 #include "audio/AudioController.h"
 #include "core/GameActions.h"
 #include "core/Globals.h"
+#include "enemies/EnemiesSkinsSetter.h"
 #include "enemies/EnemyController.h"
 #include "hud/EndPanelsFactory.h"
 #include "hud/GameRoomUIController.h"
@@ -32,13 +33,13 @@
 #include "platform/core/Camera.h"
 #include "platform/core/EventList.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
-#include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
 #include "player/BulletBehaviour.h"
-#include "enemies/EnemiesSkinsSetter.h"
+#include "player/RocketBehaviour.h"
 #include "profile/PlayerCurrency.h"
 #include "profile/UserPreferences.h"
 #include "skins/SkinsManager.h"
@@ -48,8 +49,8 @@ namespace vk {
 VK_REGISTER_COMPONENT(GameController);
 
 namespace {
-constexpr float kWinPanelDelay = 2.0f;        // game seconds between the decision and the panel
-constexpr float kHostageLossDelay = 1.5f;     // game seconds
+constexpr float kWinPanelDelay = 2.0f;         // game seconds between the decision and the panel
+constexpr float kHostageLossDelay = 1.5f;      // game seconds
 constexpr double kDiscountPollInterval = 0.5;  // real seconds
 constexpr double kWorldIntroTime = 3.0;        // real seconds
 constexpr float kMusicVolumeInLevel = 0.37f;
@@ -63,14 +64,21 @@ int SignedRemainder(int d, int r) {
     return d % r;
 }
 
-bool Exists(const Ref<GameObject>& obj) { return static_cast<bool>(obj) && !obj->isDestroyed(); }
+bool Exists(const Ref<GameObject>& obj) {
+    return static_cast<bool>(obj) && !obj->isDestroyed();
+}
 }  // namespace
 
-// Only bullets fly so far; grenades (GRENADES_EXISTS) and rockets (DESTROY_ROCKETS) join these two
-// when their shots are built.
-int GameController::ShotsInFlight() { return BulletBehaviour::BULLETS_EXISTS; }
+// Grenades join the count when they are built; rockets are not shots of the player and never hold
+// a level open.
+int GameController::ShotsInFlight() {
+    return BulletBehaviour::BULLETS_EXISTS;
+}
 
-void GameController::SetDestroyShots(bool value) { BulletBehaviour::DESTROY_BULLETS = value; }
+void GameController::SetDestroyShots(bool value) {
+    BulletBehaviour::DESTROY_BULLETS = value;
+    RocketBehaviour::DESTROY_ROCKETS = value;
+}
 
 int GameController::CurrentLevelID() const {
     return gameData.LevelData() ? gameData.LevelData()->absoluteLevelId : 0;
@@ -185,11 +193,15 @@ void GameController::UnregisterHandlers() {
     GameActions::OnThreeStarsBought.Unregister(this, &GameController::OnThreeStarsGain);
 }
 
-void GameController::OnDestroy() { UnregisterHandlers(); }
+void GameController::OnDestroy() {
+    UnregisterHandlers();
+}
 
 // --- level start ----------------------------------------------------------------------------------
 
-void GameController::Start() { StartRoutine(LevelStart()); }
+void GameController::Start() {
+    StartRoutine(LevelStart());
+}
 
 Routine GameController::LevelStart() {
     YandexAnalyticsController::LevelStart(CurrentLevelID());
@@ -421,7 +433,8 @@ void GameController::OnRestartLevel() {
 }
 
 Routine GameController::RestartAfterDiscountPanel() {
-    while (Runtime::Current().FindObjectOfType<UI_AdsDiscountPanel>()) co_await Wait::RealSeconds(kDiscountPollInterval);
+    while (Runtime::Current().FindObjectOfType<UI_AdsDiscountPanel>())
+        co_await Wait::RealSeconds(kDiscountPollInterval);
     LoadingCanvasController::LoadScene("GameRoom");
 }
 

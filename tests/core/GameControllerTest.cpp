@@ -20,6 +20,7 @@
 #include "menus/MainMenuController.h"
 #include "platform/core/Log.h"
 #include "player/BulletBehaviour.h"
+#include "player/RocketBehaviour.h"
 #include "profile/PlayerCurrency.h"
 #include "profile/UserPreferences.h"
 #include "tests/profile/ProfileTestSupport.h"
@@ -100,6 +101,7 @@ TEST_F(GameControllerTest, LastEnemyDyingWhileABulletFliesWinsOnlyOnceTheBulletI
     BulletBehaviour::BULLETS_EXISTS = 1;
     LastEnemyDies();
     EXPECT_TRUE(BulletBehaviour::DESTROY_BULLETS) << "flying bullets must remove themselves";
+    EXPECT_TRUE(RocketBehaviour::DESTROY_ROCKETS) << "and so must rockets";
     EXPECT_TRUE(c->ActionsAllowed()) << "nothing is decided while a shot is in flight";
     Seconds(3.0f);
     EXPECT_TRUE(All<UI_WinPanel>().empty());
@@ -183,9 +185,11 @@ TEST_F(GameControllerTest, ReviveRefillsTheShotsOrWinsWhenNoEnemyIsLeft) {
     ASSERT_FALSE(c->ActionsAllowed());
 
     BulletBehaviour::DESTROY_BULLETS = true;
+    RocketBehaviour::DESTROY_ROCKETS = true;
     GameActions::OnReviveUsed.Rise();
     EXPECT_TRUE(c->ActionsAllowed());
     EXPECT_FALSE(BulletBehaviour::DESTROY_BULLETS);
+    EXPECT_FALSE(RocketBehaviour::DESTROY_ROCKETS);
     EXPECT_EQ(Row(c)->BulletsLeft(), 4);
     EXPECT_EQ(Row(c)->GoldBulletsLeft(), 1);
     EXPECT_EQ(input_.back(), true);
@@ -264,7 +268,8 @@ TEST_F(GameControllerTest, NextLevelSkipAndBackToMenuChooseTheSceneAndTheLevel) 
         OpenRoom();
         Frames(1);
         const int completed = UserPreferences::instance()->playerData.levelsCompleted;
-        const int bestScore = GameProgress::instance()->GetProgress(GameMode::Standard)->GetLevelStatus(1).levelScore;
+        const int bestScore =
+            GameProgress::instance()->GetProgress(GameMode::Standard)->GetLevelStatus(1).levelScore;
         if (std::string(k.name) == "next after a win") {
             Shoot();
             LastEnemyDies();
@@ -277,8 +282,10 @@ TEST_F(GameControllerTest, NextLevelSkipAndBackToMenuChooseTheSceneAndTheLevel) 
         ASSERT_TRUE(Globals::instance()->gameData.LevelData());
         EXPECT_EQ(Globals::instance()->gameData.LevelData()->absoluteLevelId, k.levelAfter);
         if (std::string(k.name) == "skip") {
-            EXPECT_FALSE(GameProgress::instance()->GetProgress(GameMode::Standard)->GetLevelStatus(2).isLocked);
-            EXPECT_EQ(GameProgress::instance()->GetProgress(GameMode::Standard)->GetLevelStatus(1).levelScore, bestScore)
+            EXPECT_FALSE(
+                GameProgress::instance()->GetProgress(GameMode::Standard)->GetLevelStatus(2).isLocked);
+            EXPECT_EQ(GameProgress::instance()->GetProgress(GameMode::Standard)->GetLevelStatus(1).levelScore,
+                      bestScore)
                 << "a skip keeps the best score";
             EXPECT_EQ(UserPreferences::instance()->playerData.levelsCompleted, completed + 1);
             EXPECT_TRUE(log.Contains(LogLevel::Info, "[ANALYTICS] Skip Level Granted Skip_Granted:1:1"));
