@@ -14,7 +14,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/ProjectileBlast.h"
+#include "props/Explosion.h"
 
 namespace vk {
 
@@ -102,15 +102,15 @@ bool RocketBehaviour::IsObjectAffectedByExplosion(const GameObject& object) {
     return object.layer != GameData::BULLET_LAYER();
 }
 
-void RocketBehaviour::ExecuteSpecialBehaviourOnExplosion(GameObject& object) {
-    ProjectileBlast::NotifyExplodable(object);
-}
-
 void RocketBehaviour::Explode() {
     if (exploding) return;
     exploding = true;
-    ProjectileBlast::Blast(transform().position(), explosionRadius, explosionPower,
-                           IsObjectAffectedByExplosion, ExecuteSpecialBehaviourOnExplosion);
+    Explosion::Settings blast;
+    blast.centre = transform().position();
+    blast.radius = explosionRadius;
+    blast.power = explosionPower;
+    blast.pushes = IsObjectAffectedByExplosion;
+    Explosion::Blast(blast);
     PlaySound("snd_bazooka_explode");
     SpawnExplosion();
 }

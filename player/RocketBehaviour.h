@@ -49,7 +49,6 @@ public:
     void DestroyRocket();
     void SpawnExplosion();
     static bool IsObjectAffectedByExplosion(const GameObject& object);
-    static void ExecuteSpecialBehaviourOnExplosion(GameObject& object);
 
     void Awake() override;
     void Update() override;

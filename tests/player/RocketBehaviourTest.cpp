@@ -2,6 +2,7 @@
 
 #include "platform/physics/CircleCollider2D.h"
 #include "player/RocketBehaviour.h"
+#include "props/Explodable.h"
 #include "tests/player/GameplayTestSupport.h"
 
 using namespace vk;
@@ -166,6 +167,9 @@ TEST_F(RocketTest, TheBlastPushesBodiesAwayButNeverBullets) {
     Rigidbody2D* crate = LooseBox({0.0f, -1.2f}, 0);
     Rigidbody2D* bullet = LooseBox({-1.0f, 0.0f}, kBullet);
     Rigidbody2D* far = LooseBox({0.0f, 3.0f}, 0);
+    int told = 0;
+    for (Rigidbody2D* body : {enemy, bullet, far})
+        body->gameObject().AddComponent<Explodable>()->OnExplosionEvent.AddListener([&told] { ++told; });
     RocketBehaviour* rocket = Rocket({0.0f, 0.0f}, {0.0f, 0.0f});
     Steps(1);
     rocket->Explode();
@@ -176,6 +180,7 @@ TEST_F(RocketTest, TheBlastPushesBodiesAwayButNeverBullets) {
     EXPECT_EQ(bullet->velocity(), Vector2{});
     EXPECT_EQ(far->velocity(), Vector2{}) << "outside the radius";
     EXPECT_EQ(Played("snd_bazooka_explode"), 1);
+    EXPECT_EQ(told, 2) << "the enemy and the bullet are told, once each";
 }
 
 }  // namespace
