@@ -8,11 +8,15 @@ namespace vk {
 
 VK_REGISTER_COMPONENT(LevelPickerNotchAdjustment);
 
-void LevelPickerNotchAdjustment::Reflect(Reflector& r) { r.Field("notchAdjustmentImage", notchAdjustmentImage); }
+LevelPickerNotchAdjustment::LevelPickerNotchAdjustment() : NotchAdjuster(*Find(kTypeName)) {}
+
+void LevelPickerNotchAdjustment::Reflect(Reflector& r) {
+    r.Field("notchAdjustmentImage", notchAdjustmentImage);
+}
 
 void LevelPickerNotchAdjustment::Adjust(RectTransform& rect) {
     if (GameObject* image = notchAdjustmentImage.get()) image->SetActive(true);
-    LowerY(rect, kValue);
+    NotchAdjuster::Adjust(rect);
 }
 
 }  // namespace vk

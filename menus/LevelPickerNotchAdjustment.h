@@ -1,7 +1,8 @@
 #pragma once
 // The level picker's header: on a notched screen it shows the strip that fills the notch's band
-// and moves 90 units down.
+// and moves down by its row's value.
 #include "menus/NotchAdjuster.h"
+#include "platform/core/Ref.h"
 
 namespace vk {
 
@@ -10,7 +11,7 @@ class GameObject;
 class LevelPickerNotchAdjustment : public NotchAdjuster {
     VK_COMPONENT(LevelPickerNotchAdjustment)
 public:
-    static constexpr float kValue = 90.0f;
+    LevelPickerNotchAdjustment();
 
     Ref<GameObject> notchAdjustmentImage;
 
