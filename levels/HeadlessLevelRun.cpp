@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iostream>
 
 #include "core/GameActions.h"
+#include "core/GameController.h"
 #include "hud/UI_LosePanel.h"
 #include "hud/UI_WinPanel.h"
 #include "levels/GameplayeHelper.h"
@@ -12,7 +14,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace vk {
 
@@ -58,13 +63,39 @@ std::string HeadlessLevelRun::LoseLine(GameMode mode, int level, int loseType, i
            " shots=" + std::to_string(shots);
 }
 
+std::string HeadlessLevelRun::UndecidedLine(GameMode mode, int level, int shots) {
+    return std::string("level-result mode=") + GameModeName(mode) + " level=" + std::to_string(level) +
+           " outcome=undecided shots=" + std::to_string(shots);
+}
+
 void HeadlessLevelRun::Awake() {
     GameActions::OnPlayerShoot.Register(this, &HeadlessLevelRun::OnPlayerShoot);
+    GameActions::OnInputEnableChanged.Register(this, &HeadlessLevelRun::OnInputEnableChanged);
 }
 
 void HeadlessLevelRun::OnDestroy() {
     GameActions::OnPlayerShoot.Unregister(this, &HeadlessLevelRun::OnPlayerShoot);
+    GameActions::OnInputEnableChanged.Unregister(this, &HeadlessLevelRun::OnInputEnableChanged);
 }
+
+void HeadlessLevelRun::OnInputEnableChanged(bool open) {
+    inputOpen_ = open;
+}
+
+namespace {
+// Something still moving may yet decide the level: a ragdoll rocking on a ledge can tip over
+// twenty seconds after the shot. Still means what Box2D would let fall asleep.
+bool SomethingMoves(Runtime& runtime) {
+    constexpr float kStillSpeed = 0.01f;  // metres per second
+    constexpr float kStillTurn = 2.0f;    // degrees per second
+    for (const Rigidbody2D* body : PhysicsWorld::Of(runtime).bodies()) {
+        if (body->bodyType() != RigidbodyType2D::Dynamic || !body->IsAwake()) continue;
+        if (body->velocity().Magnitude() > kStillSpeed || std::abs(body->angularVelocity()) > kStillTurn)
+            return true;
+    }
+    return false;
+}
+}  // namespace
 
 void HeadlessLevelRun::OnPlayerShoot(GameObject*) {
     if (!reported_) ++shots;
@@ -75,13 +106,21 @@ void HeadlessLevelRun::LateUpdate() {
     Runtime& runtime = gameObject().runtime();
     // The panels are filled in the frame they are created, so by now they say what they show.
     if (auto* win = runtime.FindObjectOfType<UI_WinPanel>()) {
-        Report(WinLine(mode, level, win->starsCount, shots));
-    } else if (auto* lose = runtime.FindObjectOfType<UI_LosePanel>()) {
-        Report(LoseLine(mode, level, lose->loseType, shots));
+        Report(WinLine(mode, level, win->starsCount, shots), 0);
+        return;
     }
+    if (auto* lose = runtime.FindObjectOfType<UI_LosePanel>()) {
+        Report(LoseLine(mode, level, lose->loseType, shots), 0);
+        return;
+    }
+    // Shots left, nothing in flight and no input to come: the level would wait for ever.
+    const bool idle = exitOnEnd && inputPending && !inputPending() && inputOpen_ &&
+                      GameController::ShotsInFlight() == 0 && !SomethingMoves(runtime);
+    waited_ = idle ? waited_ + Time::deltaTime() : 0.0f;
+    if (waited_ >= kUndecidedSeconds) Report(UndecidedLine(mode, level, shots), kUndecidedExitCode);
 }
 
-void HeadlessLevelRun::Report(const std::string& line) {
+void HeadlessLevelRun::Report(const std::string& line, int exitCode) {
     reported_ = true;
     if (output) {
         output(line);
@@ -89,7 +128,7 @@ void HeadlessLevelRun::Report(const std::string& line) {
         // Only here: the result is one line of standard output, not repeated in the log.
         std::cout << line << std::endl;
     }
-    if (exitOnEnd) Application::Quit(0);
+    if (exitOnEnd) Application::Quit(exitCode);
 }
 
 }  // namespace vk

@@ -3,6 +3,9 @@
 // level with no menus, and when its end panel appears one line says how it went:
 //   level-result mode=Standard level=3 outcome=win stars=3 shots=1
 //   level-result mode=Standard level=3 outcome=lose reason=NoAmmo shots=4
+//   level-result mode=Standard level=3 outcome=undecided shots=2
+// The last one comes from a scripted run (or a headless one) whose input has run out while the
+// level has waited for a shot for kUndecidedSeconds: with --exit-on-end it ends the run with status 3.
 // Scripts, tests and the level benchmarks read that line.
 #include <functional>
 #include <optional>
@@ -20,6 +23,8 @@ class HeadlessLevelRun : public Component {
     VK_COMPONENT(HeadlessLevelRun)
 public:
     static constexpr const char* kGameRoomScene = "GameRoom";
+    static constexpr float kUndecidedSeconds = 5.0f;  // of game time, waiting for a shot
+    static constexpr int kUndecidedExitCode = 3;
 
     GameMode mode = GameMode::Standard;
     int level = 1;
@@ -27,6 +32,9 @@ public:
     int shots = 0;  // shots fired so far
     // Where the result line goes; standard output unless replaced (tests).
     std::function<void(const std::string&)> output;
+    // Whether more input may still come (a script with events left). Unset: a person plays, and
+    // the level never ends undecided.
+    std::function<bool()> inputPending;
 
     // "standard" or "rocket" (any case); nothing otherwise. An empty name is Standard.
     static std::optional<GameMode> ParseMode(const std::string& name);
@@ -38,17 +46,23 @@ public:
     static std::string WinLine(GameMode mode, int level, int stars, int shots);
     // loseType: 0 no ammunition, 1 a hostage died.
     static std::string LoseLine(GameMode mode, int level, int loseType, int shots);
+    static std::string UndecidedLine(GameMode mode, int level, int shots);
 
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
     bool reported() const { return reported_; }
+    // Whether the level takes a press now: after its information panel, while shots are left.
+    bool acceptsInput() const { return inputOpen_; }
 
 private:
     void OnPlayerShoot(GameObject* shot);
-    void Report(const std::string& line);
+    void OnInputEnableChanged(bool open);
+    void Report(const std::string& line, int exitCode);
     bool reported_ = false;
+    bool inputOpen_ = false;
+    float waited_ = 0.0f;  // game seconds the level has waited for input with none left to come
 };
 
 }  // namespace vk

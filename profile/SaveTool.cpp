@@ -20,6 +20,18 @@ constexpr const char* kUsage =
     "usage: vantor-save show [--data-dir DIR]\n"
     "       vantor-save decrypt FILE [--key KEY]\n"
     "       vantor-save encrypt FILE [--key KEY]   (clear text from standard input)\n";
+constexpr const char* kHelp =
+    "vantor-save: looks into and repairs the game's encrypted saves\n"
+    "\n"
+    "  show [--data-dir DIR]     the profile and both progress files, decrypted, as indented JSON\n"
+    "                            (default folder: $XDG_DATA_HOME/vantor-kell, the player's own saves)\n"
+    "  decrypt FILE [--key KEY]  the clear text of one save\n"
+    "  encrypt FILE [--key KEY]  standard input (a JSON object for the game's saves) into FILE\n"
+    "  --help                    this text\n"
+    "\n"
+    "The key follows from the file's name: userPreferences.dat takes the profile key, pgrs_N.bin\n"
+    "(pgrs_1.bin standard, pgrs_2.bin rocket) the progress key. Any other name needs --key KEY\n"
+    "(8 characters).\n";
 
 constexpr const char* kProfileFile = "userPreferences.dat";
 const char* const kProgressFiles[] = {"pgrs_1.bin", "pgrs_2.bin"};
@@ -52,6 +64,10 @@ bool ParseArgs(const std::vector<std::string>& args, Args& a, std::ostream& err)
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& s = args[i];
+        if (s == "--help" || s == "-h") {
+            a.command = "help";
+            return true;
+        }
         if (s == "--data-dir" || s == "--key") {
             if (i + 1 >= args.size()) {
                 err << "vantor-save: " << s << " needs a value\n";
@@ -81,7 +97,9 @@ bool ParseArgs(const std::vector<std::string>& args, Args& a, std::ostream& err)
 std::optional<std::string> ChooseKey(const Args& a, const std::string& path, std::ostream& err) {
     std::optional<std::string> key = a.key ? a.key : KeyForName(fs::path(path).filename().string());
     if (!key) {
-        err << "vantor-save: cannot tell which key " << path << " uses; pass --key\n";
+        err << "vantor-save: cannot tell which key " << path
+            << " uses: the key follows from the name (userPreferences.dat, pgrs_N.bin); for another name "
+               "pass --key KEY\n";
         return std::nullopt;
     }
     if (key->size() != 8) {
@@ -186,6 +204,10 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (!ParseArgs(args, a, err)) {
         err << kUsage;
         return 2;
+    }
+    if (a.command == "help") {
+        out << kHelp;
+        return 0;
     }
     if (a.command == "show") return Show(a, out, err);
     if (a.command == "decrypt") return Decrypt(a, out, err);

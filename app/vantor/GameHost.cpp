@@ -1,7 +1,10 @@
 #include "app/vantor/GameHost.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
+#include <sstream>
 
 #include "app/vantor/PlatformDemo.h"
 #include "levels/HeadlessLevelRun.h"
@@ -47,6 +50,30 @@ void ConfigureDevice(const Options& o) {
     Application::SetVSyncCount(0);
 }
 
+// The scenes under the resource roots, for the message about an unknown one.
+std::string SceneNames() {
+    std::set<std::string> names;
+    for (const std::string& root : Resources::Roots()) {
+        std::error_code ec;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(root) / "Scenes", ec))
+            if (entry.path().extension() == ".json") names.insert(entry.path().stem().string());
+    }
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    return list;
+}
+
+// A press the level does not take is dropped by the game; say so, or a hand-written script
+// that presses too early just misses.
+void ReportEarlyPress(const std::string& script, const InputScriptEvent& e) {
+    std::ostringstream at;
+    at << e.time;
+    Log::Warning(script + ":" + std::to_string(e.line) + ": the press at " + at.str() +
+                 " s came while the level was not taking input (it opens once the level information panel "
+                 "has gone); it was dropped");
+}
+
 bool ShouldStop(const Options& o, const Runtime& runtime) {
     if (Application::quitRequested()) return true;
     if (o.frames && runtime.time().frameCount >= *o.frames) return true;
@@ -82,6 +109,11 @@ int RunGame(const Options& o) {
         return 2;
     }
     ConfigureDevice(o);
+    if (!o.scene.empty() && !Resources::Exists("Scenes/" + o.scene)) {
+        std::cerr << "vantor: --scene: there is no scene '" << o.scene << "' (scenes: " << SceneNames()
+                  << ")\n";
+        return 2;
+    }
 
     std::optional<InputScript> script;
     if (!o.script.empty()) {
@@ -114,10 +146,15 @@ int RunGame(const Options& o) {
     renderer.text().fonts();
 
     std::string firstScene = o.scene.empty() ? kFirstScene : o.scene;
+    HeadlessLevelRun* levelRun = nullptr;
     if (o.level) {  // a level straight from the command line, reported when it ends
         auto room = HeadlessLevelRun::Begin(runtime, o.mode, *o.level, o.exitOnEnd);
         if (!room) return 2;
         firstScene = *room;
+        levelRun = runtime.FindObjectOfType<HeadlessLevelRun>();
+        // Without a script only a person at the window can still shoot.
+        if (levelRun && (script || o.headless))
+            levelRun->inputPending = [&script] { return script && !script->finished(); };
     }
     runtime.LoadScene(firstScene);
     runtime.FlushSceneLoad();
@@ -132,7 +169,11 @@ int RunGame(const Options& o) {
             window->PumpEvents(runtime.input());
             if (window->quitRequested()) Application::Quit(0);
         }
-        if (script) script->Feed(runtime.time().realtime + dt, runtime.input());
+        if (script)
+            script->Feed(runtime.time().realtime + dt, runtime.input(), [&](const InputScriptEvent& e) {
+                if (levelRun && e.kind == InputScriptEvent::Kind::Down && !levelRun->acceptsInput())
+                    ReportEarlyPress(o.script, e);
+            });
         runtime.Tick(dt);
         if (wantShot && !shotTaken && o.screenshotAt && runtime.time().realtime >= *o.screenshotAt - 1e-9) {
             shotTaken = true;

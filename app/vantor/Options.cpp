@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "localization/GameLanguage.h"
+
 namespace vk {
 namespace {
 bool ParseDouble(const std::string& s, double& out) {
@@ -22,6 +24,20 @@ bool ParseLong(const std::string& s, long long& out) {
         return false;
     }
 }
+// A device language the game has a table for; the Chinese variants fold onto Chinese.
+bool IsGameLanguageName(const std::string& name) {
+    const SystemLanguage language = SystemLanguageFromName(name);
+    if (language == SystemLanguage::ChineseSimplified || language == SystemLanguage::ChineseTraditional)
+        return true;
+    return GameLanguage::IsAvailable(language);
+}
+
+std::string GameLanguageNames() {
+    std::string names;
+    for (SystemLanguage language : GameLanguage::availableLanguages())
+        names += (names.empty() ? "" : ", ") + std::string(SystemLanguageName(language));
+    return names;
+}
 }  // namespace
 
 const char* OptionsHelp() {
@@ -34,11 +50,13 @@ const char* OptionsHelp() {
   --fullscreen            start in full screen (F11 toggles)
   --safe-area L,T,R,B     simulate a notched phone: safe-area insets in pixels
   --scene NAME            start in that scene instead of the loading scene
-  --mode standard|rocket  with --level: open the game room on that level directly
-  --level N               level number for --mode
-  --exit-on-end           with --level: exit when the level ends
-  --data-dir DIR          folder for saves (default $XDG_DATA_HOME/vantor-kell)
-  --language NAME         pretend the device language is NAME (English, Polish, Japanese, ...)
+  --mode standard|rocket  with --level: the catalogue (default standard)
+  --level N               open the game room on that level directly (no menus)
+  --exit-on-end           with --level: exit when the level ends (status 3 when it never does)
+  --data-dir DIR          folder for saves (default $XDG_DATA_HOME/vantor-kell, the player's own
+                          saves, also in headless runs: give a folder of its own for experiments)
+  --language NAME         pretend the device language is NAME: English, Chinese, German, Portuguese,
+                          Spanish, Japanese, Russian, Polish or French
   --region CODE           pretend the device region is CODE (PL, US, ...)
   --cloud-signed-in       sign in to the local cloud-save stand-in
   --seed N                seed of the random generator (deterministic runs)
@@ -92,9 +110,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = a + ": '" + v + "' is not a valid " + (a == "--level" ? "level number" : "count");
                 return std::nullopt;
             }
-            if (a == "--frames") o.frames = n;
-            else if (a == "--level") o.level = static_cast<int>(n);
-            else o.seed = static_cast<unsigned>(n);
+            if (a == "--frames")
+                o.frames = n;
+            else if (a == "--level")
+                o.level = static_cast<int>(n);
+            else
+                o.seed = static_cast<unsigned>(n);
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             auto x = v.find('x');
@@ -134,13 +155,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--script" || a == "--scene" || a == "--data-dir" || a == "--language" ||
                    a == "--region" || a == "--log" || a == "--screenshot") {
             if (!value(v)) return std::nullopt;
-            if (a == "--script") o.script = v;
-            else if (a == "--scene") o.scene = v;
-            else if (a == "--data-dir") o.dataDir = v;
-            else if (a == "--language") o.language = v;
-            else if (a == "--region") o.region = v;
-            else if (a == "--log") o.logFile = v;
-            else o.screenshot = v;
+            if (a == "--script")
+                o.script = v;
+            else if (a == "--scene")
+                o.scene = v;
+            else if (a == "--data-dir")
+                o.dataDir = v;
+            else if (a == "--language")
+                o.language = v;
+            else if (a == "--region")
+                o.region = v;
+            else if (a == "--log")
+                o.logFile = v;
+            else
+                o.screenshot = v;
         } else {
             error = "unknown option '" + a + "' (try --help)";
             return std::nullopt;
@@ -153,6 +181,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (o.level && o.mode.empty()) o.mode = "standard";
     if (!o.mode.empty() && !o.level) {
         error = "--mode needs --level N";
+        return std::nullopt;
+    }
+    if (o.exitOnEnd && !o.level) {
+        error = "--exit-on-end needs --level N (it ends the run when that level ends)";
+        return std::nullopt;
+    }
+    if (!o.language.empty() && !IsGameLanguageName(o.language)) {
+        error = "--language: '" + o.language + "' is not one of " + GameLanguageNames();
         return std::nullopt;
     }
     return o;

@@ -27,6 +27,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         std::string timeWord;
         if (!(words >> timeWord)) continue;
         InputScriptEvent e;
+        e.line = number;
         try {
             size_t used = 0;
             e.time = std::stod(timeWord, &used);
@@ -48,10 +49,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                 e.world = true;
                 base.resize(base.size() - 6);
             }
-            if (base == "down") e.kind = InputScriptEvent::Kind::Down;
-            else if (base == "move") e.kind = InputScriptEvent::Kind::Move;
-            else if (base == "up") e.kind = InputScriptEvent::Kind::Up;
-            else return fail("unknown event '" + verb + "'");
+            if (base == "down")
+                e.kind = InputScriptEvent::Kind::Down;
+            else if (base == "move")
+                e.kind = InputScriptEvent::Kind::Move;
+            else if (base == "up")
+                e.kind = InputScriptEvent::Kind::Up;
+            else
+                return fail("unknown event '" + verb + "'");
             std::string xs, ys;
             if (!(words >> xs >> ys)) return fail("'" + verb + "' needs x and y");
             try {
@@ -80,9 +85,11 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
     return Parse(ss.str(), path, error);
 }
 
-void InputScript::Feed(double now, InputState& input) {
+void InputScript::Feed(double now, InputState& input,
+                       const std::function<void(const InputScriptEvent&)>& fed) {
     while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
         const InputScriptEvent& e = events_[next_++];
+        if (fed) fed(e);
         if (e.kind == InputScriptEvent::Kind::Key) {
             input.InjectKey(e.key);
             continue;
@@ -94,10 +101,17 @@ void InputScript::Feed(double now, InputState& input) {
             p.y = static_cast<float>(Screen::height()) - p.y;  // window pixels are top-left based
         }
         switch (e.kind) {
-            case InputScriptEvent::Kind::Down: input.InjectPointerDown(p); break;
-            case InputScriptEvent::Kind::Move: input.InjectPointerMove(p); break;
-            case InputScriptEvent::Kind::Up: input.InjectPointerUp(p); break;
-            default: break;
+            case InputScriptEvent::Kind::Down:
+                input.InjectPointerDown(p);
+                break;
+            case InputScriptEvent::Kind::Move:
+                input.InjectPointerMove(p);
+                break;
+            case InputScriptEvent::Kind::Up:
+                input.InjectPointerUp(p);
+                break;
+            default:
+                break;
         }
     }
 }

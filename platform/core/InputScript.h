@@ -5,6 +5,7 @@
 //   <seconds> key <Name>                            a key press (names as in Input.h)
 // '#' starts a comment; blank lines are ignored. Times are seconds of real time since the start and
 // must not go backwards.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct InputScriptEvent {
     bool world = false;
     Vector2 point{};
     std::string key;
+    int line = 0;  // in the script's text, for messages
 };
 
 class InputScript {
@@ -33,8 +35,9 @@ public:
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
 
     // Feeds every event due by `now` (real seconds) into the input state. World points are
-    // converted through Camera::main() at the moment they are fed.
-    void Feed(double now, InputState& input);
+    // converted through Camera::main() at the moment they are fed. `fed`, when given, sees each
+    // event as it goes in.
+    void Feed(double now, InputState& input, const std::function<void(const InputScriptEvent&)>& fed = {});
     bool finished() const { return next_ >= events_.size(); }
     const std::vector<InputScriptEvent>& events() const { return events_; }
 

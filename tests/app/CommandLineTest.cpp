@@ -1,0 +1,177 @@
+// The three executables as a newcomer meets them: every tool answers --help, every bad value gets
+// one clear line and a non-zero status, and a scripted level run always ends.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace vk;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;  // without the information lines of the log
+};
+
+std::string Tool(const std::string& name) {
+    return (fs::path(VK_VANTOR_EXE).parent_path() / name).string();
+}
+
+fs::path Scratch(const std::string& name) {
+    return fs::temp_directory_path() / ("vk-cli-" + std::to_string(::getpid()) + "-" + name);
+}
+
+std::string Quote(const std::string& s) {
+    return "'" + s + "'";
+}
+
+ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, const std::string& tag,
+                const std::string& env = "") {
+    const fs::path errFile = Scratch(tag + ".err");
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + env + " " + Quote(Tool(tool));
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " </dev/null 2>" + Quote(errFile.string());
+    ToolRun run;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.out += buffer.data();
+        const int raw = ::pclose(pipe);
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    std::ifstream in(errFile);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("INFO: ", 0) != 0) run.err += line + "\n";
+    fs::remove(errFile);
+    return run;
+}
+
+TEST(CommandLine, EveryToolAnswersHelpOnStandardOutput) {
+    struct Case {
+        const char* tool;
+        const char* mentions;
+    };
+    for (const Case& c : {Case{"vantor", "the player's own"}, Case{"vantor-save", "pgrs_N.bin"},
+                          Case{"vantor-solve", "--emit-scripts"}}) {
+        const ToolRun run = RunTool(c.tool, {"--help"}, "help");
+        EXPECT_EQ(run.status, 0) << c.tool;
+        EXPECT_NE(run.out.find(c.mentions), std::string::npos) << c.tool << ":\n" << run.out;
+        EXPECT_EQ(run.err, "") << c.tool;
+    }
+}
+
+TEST(CommandLine, BadValuesGetOneLineAndAFailingStatus) {
+    const fs::path data = Scratch("data");
+    struct Case {
+        const char* tool;
+        std::vector<std::string> args;
+        int status;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"vantor",
+         {"--scene", "Nope", "--headless", "--data-dir", data.string()},
+         2,
+         "vantor: --scene: there is no scene 'Nope' (scenes: GameRoom, Loading, MainMenu, PlatformDemo)"},
+        {"vantor",
+         {"--exit-on-end", "--headless"},
+         2,
+         "vantor: --exit-on-end needs --level N (it ends the run when that level ends)"},
+        {"vantor",
+         {"--language", "Klingon"},
+         2,
+         "vantor: --language: 'Klingon' is not one of English, Chinese, German, Portuguese, Spanish, "
+         "Japanese, "
+         "Russian, Polish, French"},
+        {"vantor",
+         {"--headless", "--level", "999", "--data-dir", data.string()},
+         2,
+         "ERROR: There is no Standard level 999"},
+        {"vantor-save",
+         {"encrypt", "notes.txt"},
+         1,
+         "vantor-save: cannot tell which key notes.txt uses: the key follows from the name "
+         "(userPreferences.dat, "
+         "pgrs_N.bin); for another name pass --key KEY"},
+        {"vantor-solve", {"--threads", "many"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool(c.tool, c.args, "bad");
+        EXPECT_EQ(run.status, c.status) << c.tool << " " << c.args[0];
+        EXPECT_EQ(run.out, "") << c.tool << " " << c.args[0];
+        if (!c.line.empty()) {
+            EXPECT_EQ(run.err, c.line + "\n") << c.tool << " " << c.args[0];
+        } else {
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
+    fs::remove_all(data);
+}
+
+// Level 1: the first press comes while the information panel is still up; the shot straight up
+// misses and wears out, and then nothing more can happen.
+TEST(CommandLine, AScriptedLevelThatCannotEndEndsUndecided) {
+    const fs::path script = Scratch("miss.txt");
+    std::ofstream(script) << "1.0 down-world 3 3\n1.05 up-world 3 3\n# the shot\n3.5 down-world -3.57 3\n"
+                             "3.55 up-world -3.57 3\n";
+    struct Case {
+        std::vector<std::string> extra;
+        std::string out;
+        bool warnsEarlyPress;
+    };
+    for (const Case& c :
+         {Case{{"--script", script.string()},
+               "level-result mode=Standard level=1 outcome=undecided shots=1\n",
+               true},
+          Case{{}, "level-result mode=Standard level=1 outcome=undecided shots=0\n", false}}) {
+        const fs::path data = Scratch("undecided-data");
+        std::vector<std::string> args = {"--headless", "--level", "1",          "--exit-on-end",
+                                         "--seconds",  "60",      "--data-dir", data.string()};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const ToolRun run = RunTool("vantor", args, "undecided");
+        fs::remove_all(data);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_EQ(run.out, c.out);
+        const std::string early =
+            script.string() + ":1: the press at 1 s came while the level was not taking input";
+        EXPECT_EQ(run.err.find(early) != std::string::npos, c.warnsEarlyPress) << run.err;
+        // Only the press is named, not its release on the next line.
+        EXPECT_EQ(run.err.find(script.string() + ":2:"), std::string::npos) << run.err;
+    }
+    fs::remove(script);
+}
+
+// Without --data-dir the game writes into the player's own profile (as documented); the solver
+// never does, whatever the environment says.
+TEST(CommandLine, OnlyTheGameWritesIntoTheDefaultProfile) {
+    struct Case {
+        const char* tool;
+        std::vector<std::string> args;
+        bool writesProfile;
+    };
+    for (const Case& c : {Case{"vantor", {"--headless", "--seconds", "3"}, true},
+                          Case{"vantor-solve", {"--level", "1", "--threads", "1"}, false}}) {
+        const fs::path home = Scratch("xdg");
+        fs::create_directories(home);
+        const ToolRun run = RunTool(c.tool, c.args, "profile", "XDG_DATA_HOME=" + Quote(home.string()));
+        EXPECT_EQ(run.status, 0) << c.tool << "\n" << run.err;
+        EXPECT_EQ(fs::exists(home / "vantor-kell" / "userPreferences.dat"), c.writesProfile) << c.tool;
+        if (!c.writesProfile) {
+            EXPECT_TRUE(fs::is_empty(home)) << c.tool;
+        }
+        fs::remove_all(home);
+    }
+}
+
+}  // namespace
