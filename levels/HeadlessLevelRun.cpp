@@ -18,6 +18,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "profile/UserPreferences.h"
 
 namespace vk {
 
@@ -43,6 +44,10 @@ std::optional<std::string> HeadlessLevelRun::Begin(Runtime& runtime, const std::
         Log::Error(std::string("There is no ") + GameModeName(*mode) + " level " + std::to_string(level));
         return std::nullopt;
     }
+    // The level opens without the loading scene: read the profile now, as that scene would, so
+    // the level starts from the player's own coins, skins and counters.
+    if (UserPreferences* prefs = UserPreferences::instance())
+        prefs->StartRoutine(prefs->InitializePlayerData());
     GameObject* holder = runtime.CreateObject("(headless level run)");
     holder->MarkPersistent();
     auto* run = holder->AddComponent<HeadlessLevelRun>();
