@@ -1,5 +1,6 @@
 #include "ads/AdsController.h"
 
+#include "ads/LocalAdNetwork.h"
 #include "analytics/YandexAnalyticsController.h"
 #include "audio/AudioController.h"
 #include "core/Globals.h"
@@ -36,7 +37,11 @@ void AdsController::Reflect(Reflector& r) {
 
 void AdsController::Awake() {
     gameObject().MarkPersistent();
-    if (Factory()) adsController = Factory()();
+    if (Factory()) {
+        adsController = Factory()(*this);
+    } else if (LocalAdSettings settings = LocalAdSettings::Load(); settings.provider == "local") {
+        adsController = std::make_unique<LocalAdNetwork>(*this, std::move(settings));
+    }
     if (!adsController) adsController = std::make_unique<NullAdsController>();
     adsController->OnRewardedAdClosed.Register(this, &AdsController::RewardedAdClosed);
     adsController->OnRewardedAdStarted.Register(this, &AdsController::RewardedAdStarted);

@@ -20,7 +20,8 @@ namespace vk {
 class AdsController : public Singleton<AdsController> {
     VK_COMPONENT(AdsController)
 public:
-    using ProviderFactory = std::function<std::unique_ptr<IAdsController>()>;
+    // Makes the provider; `host` runs its waiting routines.
+    using ProviderFactory = std::function<std::unique_ptr<IAdsController>(Component& host)>;
 
     static constexpr float AD_DELAY = 1.5f;
     // The pre-interstitial panel goes this long after the interstitial was asked for.
@@ -37,7 +38,8 @@ public:
     // Template shown for a moment before each interstitial; empty for none.
     std::string PreInterstitialAdPrefab = "Prefabs/UI/PreInterstitialPanel";
 
-    // Which provider a new controller makes; the provider without a network when unset.
+    // Which provider a new controller makes (tests). Unset: the local ad network, or no network
+    // when its settings say "none".
     static void SetProviderFactory(ProviderFactory factory);
 
     void Awake() override;

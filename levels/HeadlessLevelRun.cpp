@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "ads/AdsController.h"
 #include "core/GameActions.h"
 #include "core/GameController.h"
 #include "hud/UI_LosePanel.h"
@@ -54,6 +55,9 @@ std::optional<std::string> HeadlessLevelRun::Begin(Runtime& runtime, const std::
     run->mode = *mode;
     run->level = level;
     run->exitOnEnd = exitOnEnd;
+    // No main menu, so no consent check to start the adverts: start them as it would for a player
+    // who has answered, so scripted runs meet the same end-of-level adverts.
+    AdsController::InitializeAds();
     return std::string(kGameRoomScene);
 }
 

@@ -11,6 +11,7 @@
 //   The rest carry no markers; any look-up serves. Titles sit on one line of their banner, so
 //   their translations are kept short.
 //   WinPanel_Stars1..3 title the win panel of one, two and three stars.
+//   Ads_CloseIn and Ads_RewardIn hold "{0}" for the seconds left.
 #include <array>
 #include <string_view>
 
@@ -27,7 +28,14 @@
     X(WinPanel_Stars3)          \
     X(LosePanel_LevelFailed)    \
     X(LosePanel_OutOfAmmo)      \
-    X(LosePanel_HostageKilled)
+    X(LosePanel_HostageKilled)  \
+    X(Ads_CardWorld_Title)      \
+    X(Ads_CardWorld_Body)       \
+    X(Ads_CardRocket_Title)     \
+    X(Ads_CardRocket_Body)      \
+    X(Ads_CloseIn)              \
+    X(Ads_RewardIn)             \
+    X(Ads_RewardEarned)
 
 namespace vk::StringIds {
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "ads/LocalAdSettings.h"
 #include "app/vantor/PlatformDemo.h"
 #include "levels/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
@@ -38,6 +39,8 @@ void ConfigureDevice(const Options& o) {
     if (!o.language.empty()) Device::OverrideSystemLanguage(o.language);
     if (!o.region.empty()) Device::OverrideRegionCode(o.region);
     if (!o.dataDir.empty()) DataFolder::SetPath(o.dataDir);
+    if (!o.ads.empty()) LocalAdSettings::SetRunMode(o.ads);
+    LocalAdSettings::SetAutoClose(o.adsAutoClose);
     Resources::SetRoots({VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR});
     Screen::SetSize(o.windowWidth, o.windowHeight);
     if (o.safeArea) {

@@ -66,6 +66,8 @@ const char* OptionsHelp() {
   --screenshot-at S       take the screenshot after S seconds of real time (the fixed steps when headless);
                           without --seconds or --frames the run ends there
   --frame-time            show the frame-time overlay (windowed runs)
+  --ads fill|no-fill|slow|fail  how the local ad network answers this run (default: assets/Config/Ads.json)
+  --ads-auto-close        every advert closes by itself as soon as it may (a rewarded one once it has paid)
   --help                  this text
 )";
 }
@@ -95,6 +97,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.fullscreen = true;
         } else if (a == "--frame-time") {
             o.frameTime = true;
+        } else if (a == "--ads-auto-close") {
+            o.adsAutoClose = true;
+        } else if (a == "--ads") {
+            if (!value(v)) return std::nullopt;
+            if (v != "fill" && v != "no-fill" && v != "slow" && v != "fail") {
+                error = "--ads: '" + v + "' is not fill, no-fill, slow or fail";
+                return std::nullopt;
+            }
+            o.ads = v;
         } else if (a == "--seconds" || a == "--screenshot-at") {
             if (!value(v)) return std::nullopt;
             double d = 0;

@@ -30,6 +30,8 @@ struct Options {
     bool cloudSignedIn = false;
     bool fullscreen = false;
     bool frameTime = false;  // the frame-time overlay from the first frame
+    std::string ads;         // "fill", "no-fill", "slow" or "fail": the local ad network's behaviour
+    bool adsAutoClose = false;
 };
 
 // Parses argv (without the program name). On a bad option returns nothing and sets `error` to a

@@ -39,7 +39,7 @@ struct AdsControllerTest : test::HudFixture {
     AdsController* ads = nullptr;
 
     void SetUp() override {
-        AdsController::SetProviderFactory([this] {
+        AdsController::SetProviderFactory([this](Component&) {
             auto p = std::make_unique<test::ScriptedAdsProvider>();
             provider = p.get();
             return p;
@@ -57,7 +57,7 @@ struct AdsControllerTest : test::HudFixture {
 }  // namespace
 
 TEST_F(AdsControllerTest, ANewControllerNamesItsProviderAndStartsItOnlyWhenAsked) {
-    AdsController::SetProviderFactory(nullptr);
+    AdsController::SetProviderFactory([](Component&) { return std::make_unique<NullAdsController>(); });
     LogCapture log;
     runtime_->Destroy(&ads->gameObject());
     Frames(1, 0.02f);

@@ -1,0 +1,78 @@
+#include "ads/LocalAdSettings.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Resources.h"
+#include "platform/data/JsonRecord.h"
+
+namespace vk {
+
+namespace {
+std::optional<std::string>& RunModeSlot() {
+    static std::optional<std::string> mode;
+    return mode;
+}
+bool& AutoCloseSlot() {
+    static bool autoClose = false;
+    return autoClose;
+}
+}  // namespace
+
+void LocalAdSettings::Reflect(Reflector& r) {
+    r.Field("provider", provider);
+    r.Field("interstitialLoadSeconds", interstitialLoadSeconds);
+    r.Field("rewardedLoadSeconds", rewardedLoadSeconds);
+    r.Field("bannerLoadSeconds", bannerLoadSeconds);
+    r.Field("slowLoadSeconds", slowLoadSeconds);
+    r.Field("fillRate", fillRate);
+    r.Field("loadFailureRate", loadFailureRate);
+    r.Field("displayFailureRate", displayFailureRate);
+    r.Field("interstitialCloseAfterSeconds", interstitialCloseAfterSeconds);
+    r.Field("rewardedWatchSeconds", rewardedWatchSeconds);
+}
+
+LocalAdSettings LocalAdSettings::Load() {
+    LocalAdSettings s;
+    auto text = Resources::LoadText(kAssetPath);
+    std::string error;
+    if (!text) {
+        Log::Warning(std::string("[ADS] ") + kAssetPath +
+                     " is missing; the local ad network uses its defaults");
+    } else if (!FromJson(*text, s, &error, kAssetPath)) {
+        Log::Warning("[ADS] " + error + "; the local ad network uses its defaults");
+        s = LocalAdSettings{};
+    } else if (!error.empty()) {
+        Log::Warning("[ADS] " + error);
+    }
+    if (RunMode()) s.ApplyMode(*RunMode());
+    return s;
+}
+
+bool LocalAdSettings::IsMode(const std::string& mode) {
+    return mode == "fill" || mode == "no-fill" || mode == "slow" || mode == "fail";
+}
+
+bool LocalAdSettings::ApplyMode(const std::string& mode) {
+    if (!IsMode(mode)) return false;
+    provider = "local";
+    fillRate = mode == "no-fill" ? 0.0f : 1.0f;
+    loadFailureRate = mode == "fail" ? 1.0f : 0.0f;
+    displayFailureRate = 0.0f;
+    if (mode == "slow") interstitialLoadSeconds = rewardedLoadSeconds = bannerLoadSeconds = slowLoadSeconds;
+    return true;
+}
+
+void LocalAdSettings::SetRunMode(std::optional<std::string> mode) {
+    RunModeSlot() = std::move(mode);
+}
+const std::optional<std::string>& LocalAdSettings::RunMode() {
+    return RunModeSlot();
+}
+void LocalAdSettings::SetAutoClose(bool autoClose) {
+    AutoCloseSlot() = autoClose;
+}
+bool LocalAdSettings::AutoClose() {
+    return AutoCloseSlot();
+}
+
+}  // namespace vk
