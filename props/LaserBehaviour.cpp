@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioController.h"
+#include "core/SessionState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
@@ -14,6 +15,12 @@
 #include "props/PropSizing.h"
 
 namespace vk {
+
+VK_SESSION_STATE(LaserBehaviour) {
+    LaserBehaviour::SoundPlaying = false;
+    LaserBehaviour::InteractionSoundPlaying = 0;
+    LaserBehaviour::LaserSoundBehaviours.clear();
+}
 
 VK_REGISTER_COMPONENT(LaserBehaviour);
 

@@ -266,12 +266,6 @@ TEST_F(FieldTest, ItGrowsInSevenStepsWaitsItsDelayOnceAndSwitchesStopTheTimer) {
 }
 
 struct LaserTest : PropsFixture {
-    void SetUp() override {
-        PropsFixture::SetUp();
-        LaserBehaviour::SoundPlaying = false;
-        LaserBehaviour::InteractionSoundPlaying = 0;
-        LaserBehaviour::LaserSoundBehaviours.clear();
-    }
     // A laser pointing down from `at`; its beam collider on the same object.
     LaserBehaviour* Laser(Vector2 at) {
         GameObject* l = runtime->CreateObject("Laser");
