@@ -3,6 +3,7 @@
 // other; listeners register when created and unregister when destroyed. Channels are per thread so
 // the level solver can run several sessions side by side.
 #include "core/DeathCause.h"
+#include "core/LevelResult.h"
 #include "core/Subject.h"
 
 namespace vk {
@@ -47,6 +48,7 @@ struct GameActions {
     static inline thread_local Multicast<> NoAdsIAPObtained;
     static inline thread_local Multicast<> OnWorldBegin;
     static inline thread_local Multicast<> CoinMultiplierGranted;
+    static inline thread_local Multicast<const LevelResult&> OnLevelDecided;
     static inline thread_local CallbackSlot<> OnPrizeWheelSpinStart;
 };
 

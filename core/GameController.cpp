@@ -258,6 +258,7 @@ int GameController::BulletsLeft() const {
 }
 
 void GameController::OnPlayerShoot(GameObject* /*firedObject*/) {
+    ++shotsFired_;
     if (UI_BulletsList* bullets = Bullets()) bullets->UseBullet();
     if (BulletsLeft() <= 0) GameActions::OnInputEnableChanged.Rise(false);
 }
@@ -338,6 +339,7 @@ Routine GameController::WinSequence() {
         ++prefs->playerData.levelsCompleted;
         prefs->Save();
     }
+    Decide({LevelResult::Outcome::Win, stars, shotsFired_, LoseType::NoAmmo});
 
     YandexAnalyticsController::LevelFinish(level->absoluteLevelId, "win", SecondsSinceStart(), SkinName(),
                                            static_cast<int>(std::lround(stars / 3.0)));
@@ -370,14 +372,16 @@ Routine GameController::WinSequence() {
     Play("snd_win");
 }
 
+void GameController::Decide(LevelResult result) { GameActions::OnLevelDecided.Invoke(result); }
+
 // --- losses ---------------------------------------------------------------------------------------
 
-void GameController::ShowLosePanel(int loseType) {
+void GameController::ShowLosePanel(LoseType type) {
     const auto& level = gameData.LevelData();
     const bool showSkip = level && GameplayeHelper::CanLevelBeSkipped(gameData.Mode(), *level);
     if (endPanelsFactory)
         if (UI_LosePanel* panel = endPanelsFactory->CreateLosePanel(
-                static_cast<EndPanelsFactory::LoseType>(loseType), false, showSkip))
+                type, false, showSkip))
             panel->Initialize();
     Play("snd_lose");
 }
@@ -387,7 +391,8 @@ void GameController::OnLoseNoBullets() {
     DestroyBullets();
     GameActions::OnInputEnableChanged.Rise(false);
     specialPanelVisible = true;
-    ShowLosePanel(static_cast<int>(EndPanelsFactory::LoseType::NoAmmo));
+    ShowLosePanel(LoseType::NoAmmo);
+    Decide({LevelResult::Outcome::Lose, 0, shotsFired_, LoseType::NoAmmo});
     YandexAnalyticsController::LevelFinish(CurrentLevelID(), "lose", SecondsSinceStart(), SkinName(), 0);
     CustomAnalytics::AnalyticsController::OnAmmunitionDepleted(CurrentLevelID());
     GameActions::OnLostAmmo.Invoke();
@@ -397,6 +402,7 @@ void GameController::OnHostageDie() {
     if (EndOfPlayRefused()) return;
     specialPanelVisible = true;
     GameActions::OnInputEnableChanged.Rise(false);
+    Decide({LevelResult::Outcome::Lose, 0, shotsFired_, LoseType::HostageDead});
     Play("snd_death_hostage");
     YandexAnalyticsController::LevelFinish(CurrentLevelID(), "lose", SecondsSinceStart(), SkinName(), 0);
     StartRoutine(HostageLoss());
@@ -405,7 +411,7 @@ void GameController::OnHostageDie() {
 Routine GameController::HostageLoss() {
     co_await Wait::Seconds(kHostageLossDelay);
     DestroyBullets();
-    ShowLosePanel(static_cast<int>(EndPanelsFactory::LoseType::HostageDead));
+    ShowLosePanel(LoseType::HostageDead);
 }
 
 void GameController::OnReviveUsed() {

@@ -8,6 +8,7 @@
 
 #include "core/BulletSprites.h"
 #include "core/GameMode.h"
+#include "core/LevelResult.h"
 #include "core/SinglePlayerGameData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -105,7 +106,9 @@ private:
     std::string SkinName() const;
     UI_BulletsList* Bullets() const;
     int BulletsLeft() const;
-    void ShowLosePanel(int loseType);
+    void ShowLosePanel(LoseType type);
+    // Tells whoever waits for the end of play (the headless run, the solver) how it ended.
+    void Decide(LevelResult result);
     void Play(const std::string& sound) const;
 
     Routine LevelStart();
@@ -115,6 +118,7 @@ private:
     Routine WorldIntroThenLoad(int worldId);
 
     bool registered_ = false;
+    int shotsFired_ = 0;
 };
 
 }  // namespace vk

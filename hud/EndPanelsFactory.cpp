@@ -47,7 +47,7 @@ const std::string& EndPanelsFactory::GetLosePanel(LoseType type) const {
 UI_LosePanel* EndPanelsFactory::CreateLosePanel(LoseType type, bool /*enableReviveButton*/, bool showSkipLevel) {
     UI_LosePanel* panel = Make<UI_LosePanel>(GetLosePanel(type));
     if (panel) {
-        panel->loseType = static_cast<int>(type);
+        panel->loseType = type;
         if (!showSkipLevel) panel->DisableSkipButton();
     }
     return panel;

@@ -2,6 +2,7 @@
 // Makes the end-of-level panels from the templates set in scene data.
 #include <string>
 
+#include "core/LoseType.h"
 #include "platform/core/Component.h"
 
 namespace vk {
@@ -12,7 +13,7 @@ class UI_WinPanel;
 class EndPanelsFactory : public Component {
     VK_COMPONENT(EndPanelsFactory)
 public:
-    enum class LoseType { NoAmmo = 0, HostageDead = 1 };
+    using LoseType = vk::LoseType;
 
     std::string losePanelNoAmmo;
     std::string losePanelHostageDead;

@@ -2,6 +2,7 @@
 // The panel of a lost level: restart, and skipping the level for a rewarded advert. It animates in
 // and out through the CanvasPanelAnimation on its object; the back key closes it without
 // restarting (the HUD's buttons stay). Restart gives the end-of-level advert policy its turn first.
+#include "core/LoseType.h"
 #include "hud/EndPanelContinuation.h"
 #include "menus/IBackAction.h"
 #include "platform/core/Component.h"
@@ -15,7 +16,7 @@ class UI_LosePanel : public Component, public IBackAction {
     VK_COMPONENT(UI_LosePanel)
 public:
     Ref<GameObject> skipButton;  // the first of the panel's buttons
-    int loseType = 0;            // EndPanelsFactory::LoseType
+    LoseType loseType = LoseType::NoAmmo;
 
     void Awake() override;
     void Initialize();

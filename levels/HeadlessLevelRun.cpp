@@ -8,6 +8,7 @@
 #include "ads/AdsController.h"
 #include "core/GameActions.h"
 #include "core/GameController.h"
+#include "core/SceneNames.h"
 #include "hud/UI_LosePanel.h"
 #include "hud/UI_WinPanel.h"
 #include "levels/GameplayeHelper.h"
@@ -58,18 +59,17 @@ std::optional<std::string> HeadlessLevelRun::Begin(Runtime& runtime, const std::
     // No main menu, so no consent check to start the adverts: start them as it would for a player
     // who has answered, so scripted runs meet the same end-of-level adverts.
     AdsController::InitializeAds();
-    return std::string(kGameRoomScene);
+    return std::string(scenes::kGameRoom);
 }
 
-std::string HeadlessLevelRun::WinLine(GameMode mode, int level, int stars, int shots) {
-    return std::string("level-result mode=") + GameModeName(mode) + " level=" + std::to_string(level) +
-           " outcome=win stars=" + std::to_string(stars) + " shots=" + std::to_string(shots);
-}
-
-std::string HeadlessLevelRun::LoseLine(GameMode mode, int level, int loseType, int shots) {
-    return std::string("level-result mode=") + GameModeName(mode) + " level=" + std::to_string(level) +
-           " outcome=lose reason=" + (loseType == 1 ? "HostageDead" : "NoAmmo") +
-           " shots=" + std::to_string(shots);
+std::string HeadlessLevelRun::ResultLine(GameMode mode, int level, const LevelResult& result) {
+    std::string line =
+        std::string("level-result mode=") + GameModeName(mode) + " level=" + std::to_string(level);
+    if (result.outcome == LevelResult::Outcome::Win)
+        line += " outcome=win stars=" + std::to_string(result.stars);
+    else
+        line += std::string(" outcome=lose reason=") + LoseTypeName(result.reason);
+    return line + " shots=" + std::to_string(result.shots);
 }
 
 std::string HeadlessLevelRun::UndecidedLine(GameMode mode, int level, int shots) {
@@ -80,11 +80,13 @@ std::string HeadlessLevelRun::UndecidedLine(GameMode mode, int level, int shots)
 void HeadlessLevelRun::Awake() {
     GameActions::OnPlayerShoot.Register(this, &HeadlessLevelRun::OnPlayerShoot);
     GameActions::OnInputEnableChanged.Register(this, &HeadlessLevelRun::OnInputEnableChanged);
+    decidedListener_ = GameActions::OnLevelDecided.Add([this](const LevelResult& r) { OnLevelDecided(r); });
 }
 
 void HeadlessLevelRun::OnDestroy() {
     GameActions::OnPlayerShoot.Unregister(this, &HeadlessLevelRun::OnPlayerShoot);
     GameActions::OnInputEnableChanged.Unregister(this, &HeadlessLevelRun::OnInputEnableChanged);
+    GameActions::OnLevelDecided.Remove(decidedListener_);
 }
 
 void HeadlessLevelRun::OnInputEnableChanged(bool open) {
@@ -110,26 +112,34 @@ void HeadlessLevelRun::OnPlayerShoot(GameObject*) {
     if (!reported_) ++shots;
 }
 
-void HeadlessLevelRun::LateUpdate() {
+void HeadlessLevelRun::OnLevelDecided(const LevelResult& result) {
     if (reported_) return;
+    Report(ResultLine(mode, level, result));
+    exitCode_ = 0;
+}
+
+void HeadlessLevelRun::LateUpdate() {
     Runtime& runtime = gameObject().runtime();
-    // The panels are filled in the frame they are created, so by now they say what they show.
-    if (auto* win = runtime.FindObjectOfType<UI_WinPanel>()) {
-        Report(WinLine(mode, level, win->starsCount, shots), 0);
+    if (exitCode_ >= 0) {
+        // A decided level ends the run once its end panel is there (what the panel keeps is stored).
+        const bool panel =
+            runtime.FindObjectOfType<UI_WinPanel>() || runtime.FindObjectOfType<UI_LosePanel>();
+        if (exitOnEnd && (panel || exitCode_ != 0)) Application::Quit(exitCode_);
         return;
     }
-    if (auto* lose = runtime.FindObjectOfType<UI_LosePanel>()) {
-        Report(LoseLine(mode, level, lose->loseType, shots), 0);
-        return;
-    }
+    if (reported_) return;
     // Shots left, nothing in flight and no input to come: the level would wait for ever.
     const bool idle = exitOnEnd && inputPending && !inputPending() && inputOpen_ &&
                       GameController::ShotsInFlight() == 0 && !SomethingMoves(runtime);
     waited_ = idle ? waited_ + Time::deltaTime() : 0.0f;
-    if (waited_ >= kUndecidedSeconds) Report(UndecidedLine(mode, level, shots), kUndecidedExitCode);
+    if (waited_ >= kUndecidedSeconds) {
+        Report(UndecidedLine(mode, level, shots));
+        exitCode_ = kUndecidedExitCode;
+        if (exitOnEnd) Application::Quit(exitCode_);
+    }
 }
 
-void HeadlessLevelRun::Report(const std::string& line, int exitCode) {
+void HeadlessLevelRun::Report(const std::string& line) {
     reported_ = true;
     if (output) {
         output(line);
@@ -137,7 +147,6 @@ void HeadlessLevelRun::Report(const std::string& line, int exitCode) {
         // Only here: the result is one line of standard output, not repeated in the log.
         std::cout << line << std::endl;
     }
-    if (exitOnEnd) Application::Quit(exitCode);
 }
 
 }  // namespace vk

@@ -1,6 +1,7 @@
 #pragma once
 // A level played straight from the command line (--mode, --level): the game room opens on that
-// level with no menus, and when its end panel appears one line says how it went:
+// level with no menus, and the moment the level controller decides how it ended one line says so
+// (with --exit-on-end the run then ends once the end panel has appeared):
 //   level-result mode=Standard level=3 outcome=win stars=3 shots=1
 //   level-result mode=Standard level=3 outcome=lose reason=NoAmmo shots=4
 //   level-result mode=Standard level=3 outcome=undecided shots=2
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "core/GameMode.h"
+#include "core/LevelResult.h"
 #include "platform/core/Component.h"
 
 namespace vk {
@@ -22,7 +24,6 @@ class Runtime;
 class HeadlessLevelRun : public Component {
     VK_COMPONENT(HeadlessLevelRun)
 public:
-    static constexpr const char* kGameRoomScene = "GameRoom";
     static constexpr float kUndecidedSeconds = 5.0f;  // of game time, waiting for a shot
     static constexpr int kUndecidedExitCode = 3;
 
@@ -43,9 +44,7 @@ public:
     static std::optional<std::string> Begin(Runtime& runtime, const std::string& modeName, int level,
                                             bool exitOnEnd);
 
-    static std::string WinLine(GameMode mode, int level, int stars, int shots);
-    // loseType: 0 no ammunition, 1 a hostage died.
-    static std::string LoseLine(GameMode mode, int level, int loseType, int shots);
+    static std::string ResultLine(GameMode mode, int level, const LevelResult& result);
     static std::string UndecidedLine(GameMode mode, int level, int shots);
 
     void Awake() override;
@@ -59,8 +58,11 @@ public:
 private:
     void OnPlayerShoot(GameObject* shot);
     void OnInputEnableChanged(bool open);
-    void Report(const std::string& line, int exitCode);
+    void OnLevelDecided(const LevelResult& result);
+    void Report(const std::string& line);
     bool reported_ = false;
+    int exitCode_ = -1;  // once the run may end
+    int decidedListener_ = 0;
     bool inputOpen_ = false;
     float waited_ = 0.0f;  // game seconds the level has waited for input with none left to come
 };

@@ -1,12 +1,14 @@
 #include "app/vantor-solve/GameLevelSimulator.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
+#include <optional>
 
 #include "app/vantor-solve/ShotScript.h"
 #include "core/GameActions.h"
@@ -15,9 +17,6 @@
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyTriggerCollider.h"
 #include "hud/LevelInfoPanel.h"
-#include "hud/UI_LosePanel.h"
-#include "levels/GameProgress.h"
-#include "levels/GameModeProgress.h"
 #include "levels/GameplayeHelper.h"
 #include "levels/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
@@ -37,7 +36,6 @@
 #include "player/BulletBehaviour.h"
 #include "player/CharacterController.h"
 #include "player/InputController.h"
-#include "profile/UserPreferences.h"
 
 namespace vk::solve {
 
@@ -105,7 +103,9 @@ struct Playthrough {
     bool ok = false;
 };
 
-double Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double Distance(Vector2 a, Vector2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 }  // namespace
 
@@ -126,7 +126,8 @@ std::optional<LevelFacts> GameLevelSimulator::Probe(std::string& error) {
     bool ready = false;
     for (int frame = 0; frame < 1000 && !ready; ++frame) {
         play.Frame(nullptr);
-        ready = input->inputEnable && !rt.FindObjectOfType<LevelInfoPanel>(true) && !play.controller->specialPanelVisible;
+        ready = input->inputEnable && !rt.FindObjectOfType<LevelInfoPanel>(true) &&
+                !play.controller->specialPanelVisible;
     }
     if (!ready) {
         error = "level " + std::to_string(config_.level) + " never accepted input";
@@ -148,7 +149,8 @@ SimResult GameLevelSimulator::Run(const std::vector<Shot>& shots) {
     SimResult result;
     const auto setupStart = std::chrono::steady_clock::now();
     Playthrough play(config_);
-    result.setupSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - setupStart).count();
+    result.setupSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - setupStart).count();
     if (!play.ok) {
         result.outcome = Outcome::Rejected;
         return result;
@@ -180,6 +182,11 @@ SimResult GameLevelSimulator::Run(const std::vector<Shot>& shots) {
         targets.push_back(t);
     }
 
+    std::optional<LevelResult> decided;
+    const int decidedListener = GameActions::OnLevelDecided.Add([&](const LevelResult& r) {
+        if (!decided) decided = r;
+    });
+
     const double frame = rt.time().fixedDeltaTime;
     const double lastShotTime = shots.empty() ? 0.0 : shots.back().time;
     double settledSince = -1.0;
@@ -199,19 +206,13 @@ SimResult GameLevelSimulator::Run(const std::vector<Shot>& shots) {
             }
         }
 
-        if (play.controller->specialPanelVisible) {
-            // The end of play was decided this frame. A win has already been paid and recorded;
-            // a loss has shown its panel, or waits out a hostage's death.
-            UserPreferences* prefs = UserPreferences::IsQuitting() ? nullptr : UserPreferences::instance();
-            if (prefs && prefs->playerData.levelsCompleted > 0) {
+        if (decided) {
+            if (decided->outcome == LevelResult::Outcome::Win) {
                 result.outcome = Outcome::Win;
-                if (GameProgress* progress = GameProgress::instance())
-                    if (GameModeProgress* mp = progress->GetProgress(config_.mode))
-                        result.stars = mp->GetLevelStatus(config_.level).levelScore;
-            } else if (auto* lose = rt.FindObjectOfType<UI_LosePanel>(true)) {
-                result.outcome = lose->loseType == 1 ? Outcome::LoseHostage : Outcome::LoseNoAmmo;
+                result.stars = decided->stars;
             } else {
-                result.outcome = Outcome::LoseHostage;
+                result.outcome =
+                    decided->reason == LoseType::HostageDead ? Outcome::LoseHostage : Outcome::LoseNoAmmo;
             }
             break;
         }
@@ -240,6 +241,7 @@ SimResult GameLevelSimulator::Run(const std::vector<Shot>& shots) {
             break;
         }
     }
+    GameActions::OnLevelDecided.Remove(decidedListener);
     result.shotsFired = fired;
     result.enemiesAlive = EnemyController::ENEMIES_ALIVE;
     result.steps = play.steps;

@@ -149,7 +149,7 @@ TEST_F(GameControllerTest, OutOfShotsWithEnemiesLeftLosesOnceTheLastShotIsGone) 
     BulletGone();
     auto loses = All<UI_LosePanel>();
     ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]->loseType, static_cast<int>(EndPanelsFactory::LoseType::NoAmmo));
+    EXPECT_EQ(loses[0]->loseType, LoseType::NoAmmo);
     EXPECT_EQ(lostAmmoCount_, 1);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "[ANALYTICS] Ammunition Depleted LevelId_1"));
     EXPECT_FALSE(c->ActionsAllowed());
@@ -172,7 +172,7 @@ TEST_F(GameControllerTest, HostageDeathLosesEvenIfTheLastEnemyDiesDuringTheWait)
     Seconds(0.3f);
     auto loses = All<UI_LosePanel>();
     ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]->loseType, static_cast<int>(EndPanelsFactory::LoseType::HostageDead));
+    EXPECT_EQ(loses[0]->loseType, LoseType::HostageDead);
     Seconds(2.5f);
     EXPECT_TRUE(All<UI_WinPanel>().empty());
 }

@@ -2,6 +2,7 @@
 // replays a recorded winning run (tests/levels/scripts/LevelN.txt). A level whose layout, or the
 // gameplay under it, changes so that its run no longer wins with three stars fails here.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -12,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "levels/HeadlessLevelRun.h"
 #include "levels/LevelDataParser.h"
 #include "platform/core/Resources.h"
@@ -23,7 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ScriptsFolder() { return std::string(VK_TEST_DATA_DIR) + "/../levels/scripts"; }
+std::string ScriptsFolder() {
+    return std::string(VK_TEST_DATA_DIR) + "/../levels/scripts";
+}
 
 struct LevelRun {
     int status = -1;
@@ -33,8 +34,8 @@ struct LevelRun {
 // Runs the game headless on one level in a data folder of its own.
 LevelRun PlayLevel(int level, const std::string& script, const std::string& tag) {
     // Several builds may run these tests at once: every run gets a folder of its own.
-    const fs::path data = fs::temp_directory_path() / ("vk-level-run-" + std::to_string(::getpid()) + "-" + tag + "-" +
-                                                      std::to_string(level));
+    const fs::path data = fs::temp_directory_path() / ("vk-level-run-" + std::to_string(::getpid()) + "-" +
+                                                       tag + "-" + std::to_string(level));
     fs::remove_all(data);
     std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + VK_VANTOR_EXE +
                           "' --headless --mode standard --level " + std::to_string(level) + " --exit-on-end" +
@@ -75,20 +76,24 @@ TEST(LevelRuns, EveryWorldOneLevelIsWonWithThreeStarsByItsRecordedRun) {
 
     std::vector<std::future<LevelRun>> runs;
     for (const LevelData& level : levels) {
-        const std::string script = ScriptsFolder() + "/Level" + std::to_string(level.absoluteLevelId) + ".txt";
+        const std::string script =
+            ScriptsFolder() + "/Level" + std::to_string(level.absoluteLevelId) + ".txt";
         ASSERT_TRUE(fs::exists(script)) << script;
         runs.push_back(std::async(std::launch::async, PlayLevel, level.absoluteLevelId, script, "win"));
     }
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelData& level = levels[i];
-        const std::string script = ScriptsFolder() + "/Level" + std::to_string(level.absoluteLevelId) + ".txt";
+        const std::string script =
+            ScriptsFolder() + "/Level" + std::to_string(level.absoluteLevelId) + ".txt";
         const int shots = ShotsInScript(script);
         EXPECT_GE(shots, 1) << script;
-        EXPECT_LE(shots, level.goldBulletCount) << "level " << level.absoluteLevelId
-                                                << ": three stars need no more shots than the gold ones";
+        EXPECT_LE(shots, level.goldBulletCount)
+            << "level " << level.absoluteLevelId << ": three stars need no more shots than the gold ones";
         const LevelRun run = runs[i].get();
         EXPECT_EQ(run.status, 0) << "level " << level.absoluteLevelId;
-        EXPECT_EQ(run.output, HeadlessLevelRun::WinLine(GameMode::Standard, level.absoluteLevelId, 3, shots) + "\n")
+        EXPECT_EQ(run.output, HeadlessLevelRun::ResultLine(GameMode::Standard, level.absoluteLevelId,
+                                                           {LevelResult::Outcome::Win, 3, shots}) +
+                                  "\n")
             << "level " << level.absoluteLevelId;
     }
 }
@@ -112,7 +117,8 @@ TEST(LevelRuns, LosingRunsNameTheirReason) {
     const LevelRun emptyRun = empty.get();
     fs::remove(hostageShot);
     fs::remove(noAmmo);
-    EXPECT_EQ(hostageRun.output, "level-result mode=Standard level=7 outcome=lose reason=HostageDead shots=1\n");
+    EXPECT_EQ(hostageRun.output,
+              "level-result mode=Standard level=7 outcome=lose reason=HostageDead shots=1\n");
     EXPECT_EQ(emptyRun.output, "level-result mode=Standard level=1 outcome=lose reason=NoAmmo shots=4\n");
     EXPECT_EQ(hostageRun.status, 0);
     EXPECT_EQ(emptyRun.status, 0);
@@ -125,12 +131,14 @@ TEST(LevelRuns, AnUnknownLevelOrModeStopsBeforeAnythingRuns) {
 }
 
 TEST(HeadlessLevelRun, ResultLinesAndModes) {
-    EXPECT_EQ(HeadlessLevelRun::WinLine(GameMode::Standard, 12, 2, 3),
+    using Outcome = LevelResult::Outcome;
+    EXPECT_EQ(HeadlessLevelRun::ResultLine(GameMode::Standard, 12, {Outcome::Win, 2, 3}),
               "level-result mode=Standard level=12 outcome=win stars=2 shots=3");
-    EXPECT_EQ(HeadlessLevelRun::LoseLine(GameMode::Rocket, 4, 0, 5),
+    EXPECT_EQ(HeadlessLevelRun::ResultLine(GameMode::Rocket, 4, {Outcome::Lose, 0, 5, LoseType::NoAmmo}),
               "level-result mode=Rocket level=4 outcome=lose reason=NoAmmo shots=5");
-    EXPECT_EQ(HeadlessLevelRun::LoseLine(GameMode::Standard, 4, 1, 2),
-              "level-result mode=Standard level=4 outcome=lose reason=HostageDead shots=2");
+    EXPECT_EQ(
+        HeadlessLevelRun::ResultLine(GameMode::Standard, 4, {Outcome::Lose, 0, 2, LoseType::HostageDead}),
+        "level-result mode=Standard level=4 outcome=lose reason=HostageDead shots=2");
     EXPECT_EQ(HeadlessLevelRun::ParseMode("standard"), GameMode::Standard);
     EXPECT_EQ(HeadlessLevelRun::ParseMode("Rocket"), GameMode::Rocket);
     EXPECT_EQ(HeadlessLevelRun::ParseMode(""), GameMode::Standard);
