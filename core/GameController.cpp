@@ -9,6 +9,7 @@
 #include "audio/AudioController.h"
 #include "core/GameActions.h"
 #include "core/Globals.h"
+#include "core/SceneNames.h"
 #include "enemies/EnemiesSkinsSetter.h"
 #include "enemies/EnemyController.h"
 #include "hud/EndPanelsFactory.h"
@@ -435,13 +436,13 @@ void GameController::OnRestartLevel() {
     if (Runtime::Current().FindObjectOfType<UI_AdsDiscountPanel>())
         StartRoutine(RestartAfterDiscountPanel());
     else
-        LoadingCanvasController::LoadScene("GameRoom");
+        LoadingCanvasController::LoadScene(scenes::kGameRoom);
 }
 
 Routine GameController::RestartAfterDiscountPanel() {
     while (Runtime::Current().FindObjectOfType<UI_AdsDiscountPanel>())
         co_await Wait::RealSeconds(kDiscountPollInterval);
-    LoadingCanvasController::LoadScene("GameRoom");
+    LoadingCanvasController::LoadScene(scenes::kGameRoom);
 }
 
 void GameController::OnBackToMenu() {
@@ -450,7 +451,7 @@ void GameController::OnBackToMenu() {
     isGameExiting = true;
     GameActions::OnInputEnableChanged.Rise(false);
     Play("snd_button");
-    LoadingCanvasController::LoadScene("MainMenu");
+    LoadingCanvasController::LoadScene(scenes::kMainMenu);
 }
 
 void GameController::OnNextLevel() {
@@ -459,7 +460,7 @@ void GameController::OnNextLevel() {
     if (next) {
         GameplayeHelper::InitializeGameData(gameData.Mode(), next);
         if (BonusLevelsLibrary::Shared().CheckVisitBonusLevelPermission(gameData)) {
-            LoadingCanvasController::LoadScene("BonusGameRoom");
+            LoadingCanvasController::LoadScene(scenes::kBonusGameRoom);
             return;
         }
         GameModeDataManager* catalogues = GameModeDataManager::instance();
@@ -468,7 +469,7 @@ void GameController::OnNextLevel() {
         const WorldData* world = modeData ? modeData->GetWorld(next->worldId) : nullptr;
         if (progress && world && progress->IsLevelUnlocked(*world, *modeData)) {
             if (!GameplayeHelper::NeedShowPapers(*next)) {
-                LoadingCanvasController::LoadScene("GameRoom");
+                LoadingCanvasController::LoadScene(scenes::kGameRoom);
             } else {
                 StartRoutine(WorldIntroThenLoad(next->worldId));
             }
@@ -483,7 +484,7 @@ Routine GameController::WorldIntroThenLoad(int worldId) {
         if (GameObject* obj = Templates::Instantiate(worldBeginPrefab))
             if (auto* intro = obj->GetComponent<UI_WorldBegin>()) intro->InitializePanel(worldId);
     co_await Wait::RealSeconds(kWorldIntroTime);
-    LoadingCanvasController::LoadScene("GameRoom");
+    LoadingCanvasController::LoadScene(scenes::kGameRoom);
 }
 
 void GameController::OnSkipLevel() {

@@ -3,6 +3,7 @@
 #include "analytics/GameAnalytics.h"
 #include "audio/AudioController.h"
 #include "core/Globals.h"
+#include "core/SceneNames.h"
 #include "levels/GameModeDataManager.h"
 #include "levels/GameProgress.h"
 #include "localization/LanguageController.h"
@@ -40,7 +41,7 @@ Routine LoadingSceneController::StartUp() {
     }
 
     finished_ = true;
-    LoadingCanvasController::LoadScene("MainMenu");
+    LoadingCanvasController::LoadScene(scenes::kMainMenu);
 }
 
 }  // namespace vk

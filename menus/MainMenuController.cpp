@@ -1,6 +1,7 @@
 #include "menus/MainMenuController.h"
 
 #include "audio/AudioController.h"
+#include "core/SceneNames.h"
 #include "core/SessionState.h"
 #include "hud/UI_WorldBegin.h"
 #include "levels/GameModeDataManager.h"
@@ -54,7 +55,7 @@ void MainMenuController::OnPlayButtonPressed() {
         starting_ = true;
         StartRoutine(WorldIntroThenPlay(level->worldId));
     } else {
-        LoadingCanvasController::LoadScene("GameRoom");
+        LoadingCanvasController::LoadScene(scenes::kGameRoom);
     }
 }
 
@@ -68,7 +69,7 @@ Routine MainMenuController::WorldIntroThenPlay(int worldId) {
         if (GameObject* obj = Templates::Instantiate(worldBeginPrefab))
             if (auto* intro = obj->GetComponent<UI_WorldBegin>()) intro->InitializePanel(worldId);
     co_await Wait::RealSeconds(kWorldIntroTime);
-    LoadingCanvasController::LoadScene("GameRoom");
+    LoadingCanvasController::LoadScene(scenes::kGameRoom);
 }
 
 }  // namespace vk

@@ -5,6 +5,7 @@
 #include "audio/AudioController.h"
 #include "core/GameActions.h"
 #include "core/Globals.h"
+#include "core/SceneNames.h"
 #include "core/SessionState.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
@@ -50,7 +51,7 @@ void BulletBehaviour::Awake() {
     counted_ = true;
     camera = Ref<Camera>::From(Camera::main());
     bulletCollisionsLimit = Globals::normalLevelMaxBulletCollisions;
-    if (rt.activeSceneName() == kBonusRoomScene) bulletCollisionsLimit = Globals::bonusLevelMaxBulletCollisions;
+    if (rt.activeSceneName() == scenes::kBonusGameRoom) bulletCollisionsLimit = Globals::bonusLevelMaxBulletCollisions;
 }
 
 void BulletBehaviour::OnDestroy() {

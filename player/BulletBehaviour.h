@@ -22,7 +22,6 @@ public:
     static constexpr int AFTER_DESTROY_HITS = 2;
     static inline thread_local float bulletSpeed = 25.0f;
     static constexpr const char* kLayerName = "Bullet";
-    static constexpr const char* kBonusRoomScene = "BonusGameRoom";
 
     int bulletCollisionsLimit = 20;
     int bulletCollisionsCount = 0;

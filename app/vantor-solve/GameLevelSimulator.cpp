@@ -13,6 +13,7 @@
 #include "app/vantor-solve/ShotScript.h"
 #include "core/GameActions.h"
 #include "core/GameController.h"
+#include "core/SceneNames.h"
 #include "core/SessionState.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyTriggerCollider.h"
@@ -74,7 +75,7 @@ struct Playthrough {
         // As a headless level run chooses its level (its result line is not needed here: the
         // outcome is read from the game the moment it is decided).
         if (!GameplayeHelper::InitializeGameData(c.mode, c.level)) return;
-        runtime->LoadScene(HeadlessLevelRun::kGameRoomScene);
+        runtime->LoadScene(scenes::kGameRoom);
         runtime->FlushSceneLoad();
         controller = runtime->FindObjectOfType<GameController>();
         ok = controller != nullptr;

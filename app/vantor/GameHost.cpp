@@ -8,6 +8,7 @@
 
 #include "ads/LocalAdSettings.h"
 #include "app/vantor/PlatformDemo.h"
+#include "core/SceneNames.h"
 #include "levels/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -32,8 +33,6 @@ namespace vk {
 VK_REGISTER_COMPONENT(PlatformDemo);
 
 namespace {
-
-constexpr const char* kFirstScene = "Loading";
 
 void ConfigureDevice(const Options& o) {
     if (!o.language.empty()) Device::OverrideSystemLanguage(o.language);
@@ -148,7 +147,7 @@ int RunGame(const Options& o) {
     // Opens the fonts now, so a missing one is reported (by file and package) before the first scene.
     renderer.text().fonts();
 
-    std::string firstScene = o.scene.empty() ? kFirstScene : o.scene;
+    std::string firstScene = o.scene.empty() ? scenes::kLoading : o.scene;
     HeadlessLevelRun* levelRun = nullptr;
     if (o.level) {  // a level straight from the command line, reported when it ends
         auto room = HeadlessLevelRun::Begin(runtime, o.mode, *o.level, o.exitOnEnd);
