@@ -1,0 +1,19 @@
+#include "props/BulletproofGlassBehaviour.h"
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/physics/Collision2D.h"
+#include "props/Explosion.h"
+#include "props/PropEffects.h"
+
+namespace vk {
+
+VK_REGISTER_COMPONENT(BulletproofGlassBehaviour);
+
+void BulletproofGlassBehaviour::OnCollisionEnter2D(const Collision2D& collision) {
+    if (!collision.gameObject) return;
+    if (Explosion::IsOnLayer(*collision.gameObject, "Bullet") ||
+        collision.relativeVelocity.Magnitude() > kRingVelocity)
+        PropEffects::Play("snd_hit_glass");
+}
+
+}  // namespace vk

@@ -1,0 +1,17 @@
+#include "props/PhysicalObjectBehaviour.h"
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/physics/Collision2D.h"
+#include "props/Explosion.h"
+#include "props/PropEffects.h"
+
+namespace vk {
+
+VK_REGISTER_COMPONENT(PhysicalObjectBehaviour);
+
+void PhysicalObjectBehaviour::OnCollisionEnter2D(const Collision2D& collision) {
+    if (!collision.gameObject || Explosion::IsOnLayer(*collision.gameObject, "Bullet")) return;
+    if (collision.relativeVelocity.Magnitude() > kKnockVelocity) PropEffects::Play("snd_physical_object_hit");
+}
+
+}  // namespace vk
