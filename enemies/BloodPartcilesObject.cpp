@@ -11,7 +11,9 @@
 
 namespace vk {
 
-void BloodPartcilesObject::Reflect(Reflector& r) { r.Field("partciles", partciles); }
+void BloodPartcilesObject::Reflect(Reflector& r) {
+    r.Field("partciles", partciles);
+}
 
 std::string BloodPartcilesObject::GetRandomTemplate(Random& random) const {
     if (partciles.empty()) return {};

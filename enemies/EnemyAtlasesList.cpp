@@ -7,7 +7,9 @@
 
 namespace vk {
 
-void EnemyAtlasesList::Reflect(Reflector& r) { r.Field("enemyAtlases", enemyAtlases); }
+void EnemyAtlasesList::Reflect(Reflector& r) {
+    r.Field("enemyAtlases", enemyAtlases);
+}
 
 std::string EnemyAtlasesList::GetEnemySkinAtlasForWorld(int worldId) const {
     if (worldId < 1 || worldId > static_cast<int>(enemyAtlases.size())) {

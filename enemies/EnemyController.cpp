@@ -55,7 +55,8 @@ void EnemyController::Awake() {
     if (!woundsManager) woundsManager = Ref<WoundsManager>::From(gameObject().GetComponent<WoundsManager>());
     if (!animator) animator = Ref<Animator>::From(gameObject().GetComponent<Animator>());
     if (EnemyTriggerCollider* trigger = triggerCollider.get())
-        triggerListener_ = trigger->OnBulletHitEnemyTrigger.Add([this](Collider2D* c) { OnBulletHitEnemy(c); });
+        triggerListener_ =
+            trigger->OnBulletHitEnemyTrigger.Add([this](Collider2D* c) { OnBulletHitEnemy(c); });
     if (auto* golem = gameObject().GetComponentInParent<IEnemyRagdollReaction>())
         GolemBehav = Ref<Component>::From(dynamic_cast<Component*>(golem));
     camera = Ref<Camera>::From(Camera::main());
@@ -64,7 +65,8 @@ void EnemyController::Awake() {
 }
 
 void EnemyController::OnDestroy() {
-    if (EnemyTriggerCollider* trigger = triggerCollider.get()) trigger->OnBulletHitEnemyTrigger.Remove(triggerListener_);
+    if (EnemyTriggerCollider* trigger = triggerCollider.get())
+        trigger->OnBulletHitEnemyTrigger.Remove(triggerListener_);
     if (counted_ && !isDead) --ENEMIES_ALIVE;
     counted_ = false;
 }
@@ -84,7 +86,8 @@ void EnemyController::OnBulletHitEnemy(Collider2D* bulletCollider) {
     if (!isDead) {
         if (auto* behaviour = bullet.GetComponent<BulletBehaviour>()) behaviour->OnEnemyKill();
         Report(DeathCause::Bullet);
-        if (AudioController* audio = AudioController::instance()) audio->Play("snd_lighting_bolt_destruction_on_death");
+        if (AudioController* audio = AudioController::instance())
+            audio->Play("snd_lighting_bolt_destruction_on_death");
     }
     Vector2 velocity;
     if (Rigidbody2D* body = bulletCollider->attachedRigidbody()) velocity = body->velocity();
@@ -104,11 +107,15 @@ void EnemyController::OnCollisionEnter2D(const Collision2D& collision) {
     if (speed < killEnemyVelocityThreshold || !collision.gameObject) return;
     const std::string& layer = LayerMask::LayerToName(collision.gameObject->layer);
     if (layer == "Grenade" || layer == "Rocket" || layer == "Trampoline") return;
+    // Bullets reach a figure only through its hit area; one that bounces off a piece of armour is
+    // the armour's business, not a knock.
+    if (layer == BulletBehaviour::kLayerName) return;
     if (RagdollOn()) return;
     if (!isDead) Report(layer == kLayerName ? DeathCause::OtherEnemy : DeathCause::OtherObject);
     if (WoundsManager* w = woundsManager.get()) w->EnableWounds(true);
     EnableRagdoll();
-    if (Ragdoll2D* r = ragdoll.get()) r->ApplyRootVelocity(collision.GetContact(0).normal * (speed * fallingVelocityMultipler));
+    if (Ragdoll2D* r = ragdoll.get())
+        r->ApplyRootVelocity(collision.GetContact(0).normal * (speed * fallingVelocityMultipler));
 }
 
 void EnemyController::HitByDeadlySaw(Vector2 position, float force) {
@@ -116,7 +123,8 @@ void EnemyController::HitByDeadlySaw(Vector2 position, float force) {
         if (!isDead) Report(DeathCause::DeadlySaw);
         EnableRagdoll();
     }
-    if (Ragdoll2D* r = ragdoll.get()) r->ApplyRootVelocity((transform().position() - position).Normalized() * force);
+    if (Ragdoll2D* r = ragdoll.get())
+        r->ApplyRootVelocity((transform().position() - position).Normalized() * force);
     if (WoundsManager* w = woundsManager.get()) w->EnableWounds(false);
 }
 
@@ -143,7 +151,8 @@ void EnemyController::ThrowWeapon(Vector2 velocity) {
     // Fit the outline to the weapon's picture where there is one.
     Rect r{};
     if (auto* sprite = weapon->GetComponent<SpriteRenderer>(); sprite && sprite->LocalRect(r))
-        shape->SetPoints({{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}});
+        shape->SetPoints(
+            {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}});
     weapon->transform().SetParent(nullptr);
     weaponObject.reset();
 }
@@ -170,7 +179,9 @@ void EnemyController::OnDead() {
     OnDeadEvent.Invoke();
 }
 
-void EnemyController::Ressurect() { OnRessurected(); }
+void EnemyController::Ressurect() {
+    OnRessurected();
+}
 
 void EnemyController::OnRessurected() {
     if (!isDead) return;
@@ -197,7 +208,11 @@ void EnemyController::SpawnTomb() {
     if (Tombstone) return;
     Runtime& rt = gameObject().runtime();
     if (!rt.FindObjectOfType<IEnemyNecromancer>()) return;
-    if (GameObject* tomb = Templates::Instantiate(kTombstoneTemplate, transform().parent())) Tombstone = tomb->ref();
+    // At the enemy's own starting spot, where it will stand again; with the level's enemies all under
+    // one parent, a tombstone at the parent's origin would be no one's.
+    if (GameObject* tomb =
+            Templates::Instantiate(kTombstoneTemplate, startingPos, 0.0f, transform().parent()))
+        Tombstone = tomb->ref();
 }
 
 void EnemyController::HideSpriteRenderers(float value) {

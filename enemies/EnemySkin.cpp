@@ -9,7 +9,9 @@ namespace vk {
 
 VK_REGISTER_COMPONENT(EnemySkin);
 
-void EnemySkin::Reflect(Reflector& r) { r.Field("skinParts", skinParts); }
+void EnemySkin::Reflect(Reflector& r) {
+    r.Field("skinParts", skinParts);
+}
 
 void EnemySkin::Awake() {
     partNames_.clear();
@@ -21,7 +23,8 @@ void EnemySkin::SetSkin(const SpriteAtlas* atlas) {
     for (size_t i = 0; i < skinParts.size(); ++i) {
         SpriteRenderer* part = skinParts[i].get();
         if (!part) continue;
-        const std::string& generic = i < partNames_.size() && !partNames_[i].empty() ? partNames_[i] : part->sprite;
+        const std::string& generic =
+            i < partNames_.size() && !partNames_[i].empty() ? partNames_[i] : part->sprite;
         if (atlas->Contains(generic)) part->sprite = atlas->SpriteNameFor(generic);
     }
 }

@@ -24,7 +24,8 @@ void EnemyWound::Reflect(Reflector& r) {
 }
 
 void EnemyWound::Awake() {
-    if (!gameObject().GetComponent<BoxCollider2D>()) gameObject().AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+    if (!gameObject().GetComponent<BoxCollider2D>())
+        gameObject().AddComponent<BoxCollider2D>()->SetIsTrigger(true);
     if (!bloodPartcilesList.empty()) deathParticles = BloodPartcilesObject::Load(bloodPartcilesList);
 }
 
@@ -36,7 +37,8 @@ void EnemyWound::EnableWound(bool withParticles) {
     if (activeWound) return;
     Runtime& rt = gameObject().runtime();
     if (reactOnBullet && !woundRenderers.empty()) {
-        auto& pick = woundRenderers[static_cast<size_t>(rt.random().Range(0, static_cast<int>(woundRenderers.size())))];
+        auto& pick = woundRenderers[static_cast<size_t>(
+            rt.random().Range(0, static_cast<int>(woundRenderers.size())))];
         if (GameObject* wound = pick.get()) {
             wound->SetActive(true);
             activeWound = pick;

@@ -34,7 +34,8 @@ void HostageController::Awake() {
 }
 
 void HostageController::OnDestroy() {
-    if (EnemyTriggerCollider* trigger = triggerCollider.get()) trigger->OnBulletHitEnemyTrigger.Remove(triggerListener_);
+    if (EnemyTriggerCollider* trigger = triggerCollider.get())
+        trigger->OnBulletHitEnemyTrigger.Remove(triggerListener_);
 }
 
 void HostageController::OnCollisionEnter2D(const Collision2D& collision) {
@@ -58,7 +59,8 @@ void HostageController::OnBulletHit(Collider2D* other) {
     Vector2 velocity;
     if (Rigidbody2D* body = other->attachedRigidbody()) velocity = body->velocity();
     EnableRagdoll();
-    if (Ragdoll2D* r = ragdoll.get()) r->AddForceAtPosition(velocity.Normalized() * hitForce, other->transform().position());
+    if (Ragdoll2D* r = ragdoll.get())
+        r->AddForceAtPosition(velocity.Normalized() * hitForce, other->transform().position());
 }
 
 void HostageController::OnExplosion() {

@@ -48,7 +48,8 @@ void Ragdoll2D::DisableRagdoll() {
 }
 
 void Ragdoll2D::ExpandMass(float multiply) {
-    for (Rigidbody2D* body : gameObject().GetComponentsInChildren<Rigidbody2D>(true)) body->SetMass(body->mass() * multiply);
+    for (Rigidbody2D* body : gameObject().GetComponentsInChildren<Rigidbody2D>(true))
+        body->SetMass(body->mass() * multiply);
 }
 
 void Ragdoll2D::DisconnectBody() {

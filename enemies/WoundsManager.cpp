@@ -17,7 +17,8 @@ void WoundsManager::Reflect(Reflector& r) {
 
 void WoundsManager::Awake() {
     wounds.clear();
-    for (EnemyWound* w : gameObject().GetComponentsInChildren<EnemyWound>(true)) wounds.push_back(Ref<EnemyWound>::From(w));
+    for (EnemyWound* w : gameObject().GetComponentsInChildren<EnemyWound>(true))
+        wounds.push_back(Ref<EnemyWound>::From(w));
 }
 
 void WoundsManager::EnableWounds(bool withParticles) {

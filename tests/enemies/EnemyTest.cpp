@@ -38,11 +38,13 @@ struct EnemyTest : GameplayFixture {
         GameActions::OnEnemyDie.Register(this, "die", [this] {
             events.push_back("die alive=" + std::to_string(EnemyController::ENEMIES_ALIVE));
         });
-        GameActions::OnSpecificEnemyDie.Register(this, "specific", [this](GameObject*) { events.push_back("specific"); });
+        GameActions::OnSpecificEnemyDie.Register(this, "specific",
+                                                 [this](GameObject*) { events.push_back("specific"); });
         GameActions::OnEnemyRessurection.Register(this, "back", [this] {
             events.push_back("back alive=" + std::to_string(EnemyController::ENEMIES_ALIVE));
         });
-        GameActions::OnSpecificEnemyRessurection.Register(this, "backSpecific", [this](GameObject*) { events.push_back("backSpecific"); });
+        GameActions::OnSpecificEnemyRessurection.Register(
+            this, "backSpecific", [this](GameObject*) { events.push_back("backSpecific"); });
         GameActions::OnHostageDie.Register(this, "hostage", [this] { ++hostageDeaths; });
         comboListener = GameActions::OnBulletCombo.Add([this](int n) { combos.push_back(n); });
     }
@@ -77,7 +79,9 @@ struct EnemyTest : GameplayFixture {
         body->SetVelocity(velocity);
         return box;
     }
-    static bool RagdollOn(Component* figure) { return figure->gameObject().GetComponent<Ragdoll2D>()->RagdollEnabled(); }
+    static bool RagdollOn(Component* figure) {
+        return figure->gameObject().GetComponent<Ragdoll2D>()->RagdollEnabled();
+    }
 
     int causeListener = 0, comboListener = 0;
     std::vector<std::pair<EnemyController*, DeathCause>> causes;
@@ -137,7 +141,8 @@ TEST_F(EnemyTest, DeathTurnsTheFigureIntoHingedBonesOfMassTenAndDropsTheWeapon) 
     ASSERT_NE(weapon->GetComponent<Rigidbody2D>(), nullptr);
     EXPECT_EQ(weapon->GetComponent<Rigidbody2D>()->velocity(), (Vector2{0.0f, 10.0f}));
     Steps(50);  // the ragdoll falls apart under a blow without blowing up
-    for (RagdollBone* bone : bones) EXPECT_LT(Vector2::Distance(bone->transform().position(), e->transform().position()), 3.0f);
+    for (RagdollBone* bone : bones)
+        EXPECT_LT(Vector2::Distance(bone->transform().position(), e->transform().position()), 3.0f);
     // Bones stay within their hinge limits.
     for (RagdollBone* bone : bones) {
         auto* hinge = bone->gameObject().GetComponent<HingeJoint2D>();
@@ -290,7 +295,8 @@ TEST_F(EnemyTest, ABulletThroughAWoundAreaShowsOneWoundAndABloodBurstThatGoesAwa
     Steps(1);
     Bullet({-5.0f, -1.0f + 0.96f + 0.29f + 0.28f}, {1.0f, 0.0f});  // head height
     for (int i = 0; i < 15; ++i) Steps(1);
-    auto* head = e->gameObject().transform().Find("Torso/Head/HeadWound")->gameObject().GetComponent<EnemyWound>();
+    auto* head =
+        e->gameObject().transform().Find("Torso/Head/HeadWound")->gameObject().GetComponent<EnemyWound>();
     ASSERT_TRUE(head->activeWound);
     int shown = 0;
     for (auto& pic : head->woundRenderers) shown += pic->activeSelf() ? 1 : 0;
@@ -364,8 +370,9 @@ TEST_F(EnemyTest, HostageContactsCountRocketsButNotGrenadesTrampolinesOrSlowBodi
         float speed;
         bool dies;
     };
-    for (Case c : {Case{"slow crate", 0, 3.99f, false}, Case{"crate", 0, 4.0f, true}, Case{"rocket", kRocket, 6.0f, true},
-                   Case{"grenade", kGrenade, 12.0f, false}, Case{"trampoline", kTrampoline, 12.0f, false}}) {
+    for (Case c : {Case{"slow crate", 0, 3.99f, false}, Case{"crate", 0, 4.0f, true},
+                   Case{"rocket", kRocket, 6.0f, true}, Case{"grenade", kGrenade, 12.0f, false},
+                   Case{"trampoline", kTrampoline, 12.0f, false}}) {
         SCOPED_TRACE(c.what);
         hostageDeaths = 0;
         HostageController* h = Hostage({0.0f, -1.0f});
