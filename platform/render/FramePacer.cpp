@@ -1,12 +1,26 @@
 #include "platform/render/FramePacer.h"
 
-#include <SDL2/SDL.h>
+#include <time.h>
+
+#include <cerrno>
 
 #include "platform/core/Application.h"
 
 namespace vk {
+namespace {
+// steady_clock is CLOCK_MONOTONIC on Linux, so its time points are valid absolute deadlines.
+void SleepUntil(FramePacer::Clock::time_point deadline) {
+    const auto since =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+    timespec at{};
+    at.tv_sec = static_cast<time_t>(since / 1000000000);
+    at.tv_nsec = static_cast<long>(since % 1000000000);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
+}
+}  // namespace
 
-FramePacer::FramePacer() : last_(SDL_GetPerformanceCounter()), next_(last_) {}
+FramePacer::FramePacer() : last_(Clock::now()), next_(last_) {}
 
 double FramePacer::FramePeriod() {
     const int fps = Application::targetFrameRate();
@@ -14,21 +28,19 @@ double FramePacer::FramePeriod() {
 }
 
 float FramePacer::WaitForNextFrame() {
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double period = FramePeriod();
     if (period > 0) {
-        next_ += static_cast<uint64_t>(period * freq);
-        uint64_t now = SDL_GetPerformanceCounter();
+        const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
+        next_ += step;
+        Clock::time_point now = Clock::now();
         // After a long stall, start counting again rather than rushing frames to catch up.
-        if (now > next_ + static_cast<uint64_t>(period * freq)) next_ = now;
-        while (now < next_) {
-            const double left = static_cast<double>(next_ - now) / freq;
-            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-            now = SDL_GetPerformanceCounter();
+        if (now > next_ + step) next_ = now;
+        if (next_ - now > kSpin) SleepUntil(next_ - kSpin);
+        while (Clock::now() < next_) {
         }
     }
-    const uint64_t now = SDL_GetPerformanceCounter();
-    const float dt = static_cast<float>(static_cast<double>(now - last_) / freq);
+    const Clock::time_point now = Clock::now();
+    const float dt = std::chrono::duration<float>(now - last_).count();
     last_ = now;
     if (period <= 0) next_ = now;
     return dt;

@@ -1,12 +1,18 @@
 #pragma once
-// Holds the windowed loop to Application::targetFrameRate() with vertical sync off: sleeps most of
-// the remaining frame time and spins the last millisecond, since OS sleeps overshoot.
-#include <cstdint>
+// Holds the windowed loop to Application::targetFrameRate() with vertical sync off. Frames are
+// due at fixed absolute times; the pacer sleeps to just before the due time (an absolute deadline,
+// so wake-up lateness does not add up) and spins only the last fraction of a millisecond, which
+// covers the kernel's timer slack.
+#include <chrono>
 
 namespace vk {
 
 class FramePacer {
 public:
+    using Clock = std::chrono::steady_clock;
+    // What is left to spin after the sleep.
+    static constexpr std::chrono::microseconds kSpin{200};
+
     FramePacer();
     // Waits until the next frame is due and returns the real seconds since the previous call
     // (the dt to pass to Runtime::Tick). A target of 0 or less does not wait.
@@ -15,8 +21,8 @@ public:
     static double FramePeriod();
 
 private:
-    uint64_t last_ = 0;
-    uint64_t next_ = 0;
+    Clock::time_point last_;
+    Clock::time_point next_;
 };
 
 }  // namespace vk
