@@ -3,11 +3,11 @@
 #include "audio/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
@@ -51,18 +51,27 @@ void LoadingCanvasController::Awake() {
     gameObject().MarkPersistent();
     if (!canvas) canvas = Ref<Canvas>::From(gameObject().GetComponentInChildren<Canvas>(true));
     Runtime& runtime = gameObject().runtime();
-    sceneListener_ = runtime.AddActiveSceneChangedListener([this](const std::string&, const std::string&) {
-        loading_ = false;
-        SetShown(false);
-    });
+    // A screen that comes with a scene (the first one) shows from that scene's first frame until
+    // the scene asks for the next one; only the changes after that hide it.
+    bornIn_ = runtime.activeSceneName();
+    sceneListener_ =
+        runtime.AddActiveSceneChangedListener([this](const std::string&, const std::string& now) {
+            const bool arrival = !loading_ && now == bornIn_;
+            bornIn_.clear();
+            if (arrival) return;
+            loading_ = false;
+            SetShown(false);
+        });
     if (!gunnerAnimations.empty()) {
         const int pick = runtime.random().Range(0, static_cast<int>(gunnerAnimations.size()));
         Transform* origin = animationOriginPoint ? &animationOriginPoint->transform() : &transform();
         if (!Templates::Instantiate(gunnerAnimations[static_cast<size_t>(pick)], origin))
-            Log::Warning("Loading screen: no gunner animation " + gunnerAnimations[static_cast<size_t>(pick)]);
+            Log::Warning("Loading screen: no gunner animation " +
+                         gunnerAnimations[static_cast<size_t>(pick)]);
     }
     if (!AudioController::IsQuitting())
-        if (AudioController* audio = AudioController::instance()) audio->Play("snd_splashscreen", nullptr, true);
+        if (AudioController* audio = AudioController::instance())
+            audio->Play("snd_splashscreen", nullptr, true);
 }
 
 void LoadingCanvasController::OnDestroy() {
@@ -70,7 +79,9 @@ void LoadingCanvasController::OnDestroy() {
     sceneListener_ = 0;
 }
 
-bool LoadingCanvasController::IsShown() const { return canvas && canvas->enabled(); }
+bool LoadingCanvasController::IsShown() const {
+    return canvas && canvas->enabled();
+}
 
 void LoadingCanvasController::SetShown(bool shown) {
     if (canvas) canvas->SetEnabled(shown);
@@ -90,7 +101,8 @@ void LoadingCanvasController::LoadScene(const std::string& sceneName) {
         return;
     }
     if (screen->loading_) {
-        Log::Warning("LoadScene(\"" + sceneName + "\") ignored: \"" + screen->sceneName + "\" is already loading");
+        Log::Warning("LoadScene(\"" + sceneName + "\") ignored: \"" + screen->sceneName +
+                     "\" is already loading");
         return;
     }
     screen->Begin(sceneName);

@@ -66,6 +66,7 @@ private:
 
     bool loading_ = false;
     int sceneListener_ = 0;
+    std::string bornIn_;  // the scene being built when the screen was made
 };
 
 }  // namespace vk

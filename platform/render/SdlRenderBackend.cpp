@@ -20,7 +20,10 @@ static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowOptions& options,
                                                                    std::string& error, bool forceSoftware) {
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
-    b->window_ = Window::Create(options, error);
+    b->keepHidden_ = options.hidden;
+    WindowOptions hidden = options;
+    hidden.hidden = true;
+    b->window_ = Window::Create(hidden, error);
     if (!b->window_) return nullptr;
     Uint32 flags = forceSoftware ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (Application::vSyncCount() > 0) flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -34,7 +37,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowO
     return b;
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height, std::string& error) {
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height,
+                                                                    std::string& error) {
     if (width <= 0 || height <= 0) {
         error = "The off-screen target needs a positive size";
         return nullptr;
@@ -59,7 +63,8 @@ bool SdlRenderBackend::Init(SDL_Renderer* r, std::string& error) {
     if (SDL_GetRendererInfo(r, &info) == 0) {
         rendererName_ = std::string("sdl-") + info.name;
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        if (info.max_texture_width > 0) maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+        if (info.max_texture_width > 0)
+            maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
         if (maxTexture_ <= 0) maxTexture_ = 4096;
     }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -101,7 +106,8 @@ TextureId SdlRenderBackend::CreateTexture(SDL_Surface* surface) {
     if (pixels && SDL_LockSurface(pixels) == 0) {
         opaque = true;
         for (int y = 0; y < pixels->h && opaque; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                              y * pixels->pitch);
             opaque = std::all_of(row, row + pixels->w, [](Uint32 p) { return (p >> 24) == 0xFF; });
         }
         SDL_UnlockSurface(pixels);
@@ -163,8 +169,8 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             clipped = false;
         }
         if (!b.texture) {
-            SDL_RenderGeometry(renderer_, nullptr, vertices + b.firstVertex, b.vertexCount, indices + b.firstIndex,
-                               b.indexCount);
+            SDL_RenderGeometry(renderer_, nullptr, vertices + b.firstVertex, b.vertexCount,
+                               indices + b.firstIndex, b.indexCount);
             continue;
         }
         auto it = textures_.find(b.texture);
@@ -184,8 +190,9 @@ void SdlRenderBackend::Draw(const DrawList& list) {
 
 size_t SdlRenderBackend::VariantKeyHash::operator()(const VariantKey& k) const {
     uint64_t h = k.texture;
-    for (uint64_t part : {uint64_t(uint16_t(k.sx)) << 16 | uint16_t(k.sy), uint64_t(uint16_t(k.sw)) << 16 | uint16_t(k.sh),
-                          uint64_t(uint16_t(k.w)) << 16 | uint16_t(k.h), uint64_t(uint16_t(k.angle)) << 8 | k.flips})
+    for (uint64_t part :
+         {uint64_t(uint16_t(k.sx)) << 16 | uint16_t(k.sy), uint64_t(uint16_t(k.sw)) << 16 | uint16_t(k.sh),
+          uint64_t(uint16_t(k.w)) << 16 | uint16_t(k.h), uint64_t(uint16_t(k.angle)) << 8 | k.flips})
         h = (h ^ part) * 0x100000001B3ull + (h >> 29);
     return static_cast<size_t>(h);
 }
@@ -218,7 +225,8 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
         const SDL_Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
         const bool texRect = same(a.tex_coord.y, b.tex_coord.y) && same(b.tex_coord.x, c.tex_coord.x) &&
                              same(c.tex_coord.y, d.tex_coord.y) && same(d.tex_coord.x, a.tex_coord.x);
-        if (!texRect || !sameColor(a.color, b.color) || !sameColor(a.color, c.color) || !sameColor(a.color, d.color))
+        if (!texRect || !sameColor(a.color, b.color) || !sameColor(a.color, c.color) ||
+            !sameColor(a.color, d.color))
             continue;
         const float abx = b.position.x - a.position.x, aby = b.position.y - a.position.y;
         const float adx = d.position.x - a.position.x, ady = d.position.y - a.position.y;
@@ -229,8 +237,10 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
             std::fabs(a.position.x + abx + adx - c.position.x) > 1e-2f ||
             std::fabs(a.position.y + aby + ady - c.position.y) > 1e-2f)
             continue;
-        const float u0 = std::min(a.tex_coord.x, c.tex_coord.x) * tw, u1 = std::max(a.tex_coord.x, c.tex_coord.x) * tw;
-        const float v0 = std::min(a.tex_coord.y, c.tex_coord.y) * th, v1 = std::max(a.tex_coord.y, c.tex_coord.y) * th;
+        const float u0 = std::min(a.tex_coord.x, c.tex_coord.x) * tw,
+                    u1 = std::max(a.tex_coord.x, c.tex_coord.x) * tw;
+        const float v0 = std::min(a.tex_coord.y, c.tex_coord.y) * th,
+                    v1 = std::max(a.tex_coord.y, c.tex_coord.y) * th;
         SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), 0, 0};
         src.w = static_cast<int>(std::lround(u1)) - src.x;
         src.h = static_cast<int>(std::lround(v1)) - src.y;
@@ -264,13 +274,19 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
         // Turned. The upright copy runs a->b along x and a->d along y; the quad itself flips it
         // when a->b->d turns the other way.
         const int w = static_cast<int>(std::lround(ab)), h = static_cast<int>(std::lround(ad));
-        const uint8_t flips = (b.tex_coord.x < a.tex_coord.x ? 1 : 0) | (d.tex_coord.y < a.tex_coord.y ? 2 : 0);
+        const uint8_t flips =
+            (b.tex_coord.x < a.tex_coord.x ? 1 : 0) | (d.tex_coord.y < a.tex_coord.y ? 2 : 0);
         Variant* upright = Scaled(id, slot, src, w, h, flips);
         if (!upright) continue;
         const bool mirror = abx * ady - aby * adx < 0.0f;
         const float degrees = std::atan2(aby, abx) * 57.29577951f;
-        VariantKey key{id, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y), static_cast<int16_t>(src.w),
-                       static_cast<int16_t>(src.h), static_cast<int16_t>(w), static_cast<int16_t>(h),
+        VariantKey key{id,
+                       static_cast<int16_t>(src.x),
+                       static_cast<int16_t>(src.y),
+                       static_cast<int16_t>(src.w),
+                       static_cast<int16_t>(src.h),
+                       static_cast<int16_t>(w),
+                       static_cast<int16_t>(h),
                        static_cast<int16_t>((std::lround(degrees) % 360 + 360) % 360),
                        static_cast<uint8_t>(flips | (mirror ? 4 : 0))};
         Variant* turned = nullptr;
@@ -292,8 +308,8 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
         if (turned) {
             const float cx = (a.position.x + c.position.x) * 0.5f, cy = (a.position.y + c.position.y) * 0.5f;
             const SDL_Rect dst{static_cast<int>(std::lround(cx - turned->slot.width * 0.5f)),
-                               static_cast<int>(std::lround(cy - turned->slot.height * 0.5f)), turned->slot.width,
-                               turned->slot.height};
+                               static_cast<int>(std::lround(cy - turned->slot.height * 0.5f)),
+                               turned->slot.width, turned->slot.height};
             Blit(turned->slot, nullptr, dst, a.color);
         } else {
             // SDL turns the upright copy itself (unsmoothed: it is moving, and it is cheaper so).
@@ -308,10 +324,17 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
     flushGeometry(indexCount);
 }
 
-SdlRenderBackend::Variant* SdlRenderBackend::Scaled(TextureId id, TextureSlot& slot, const SDL_Rect& src, int w,
-                                                    int h, uint8_t flips) {
-    const VariantKey key{id, static_cast<int16_t>(src.x), static_cast<int16_t>(src.y), static_cast<int16_t>(src.w),
-                         static_cast<int16_t>(src.h), static_cast<int16_t>(w), static_cast<int16_t>(h), -1, flips};
+SdlRenderBackend::Variant* SdlRenderBackend::Scaled(TextureId id, TextureSlot& slot, const SDL_Rect& src,
+                                                    int w, int h, uint8_t flips) {
+    const VariantKey key{id,
+                         static_cast<int16_t>(src.x),
+                         static_cast<int16_t>(src.y),
+                         static_cast<int16_t>(src.w),
+                         static_cast<int16_t>(src.h),
+                         static_cast<int16_t>(w),
+                         static_cast<int16_t>(h),
+                         -1,
+                         flips};
     auto it = variants_.find(key);
     if (it != variants_.end()) {
         it->second.lastUsed = frame_;
@@ -326,7 +349,9 @@ SdlRenderBackend::Variant* SdlRenderBackend::Scaled(TextureId id, TextureSlot& s
         return nullptr;
     }
     // SDL has no surface flip; swap rows and columns of the small copy.
-    auto row = [s](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); };
+    auto row = [s](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    };
     if (flips & 1)
         for (int y = 0; y < h; ++y) std::reverse(row(y), row(y) + w);
     if (flips & 2)
@@ -378,7 +403,8 @@ SdlRenderBackend::Variant* SdlRenderBackend::Turned(const VariantKey& key, Varia
     return &v;
 }
 
-void SdlRenderBackend::Blit(TextureSlot& slot, const SDL_Rect* src, const SDL_Rect& dst, const SDL_Color& color) {
+void SdlRenderBackend::Blit(TextureSlot& slot, const SDL_Rect* src, const SDL_Rect& dst,
+                            const SDL_Color& color) {
     Modulate(slot, color);
     SetCopying(slot, slot.opaque && color.a == 255);
     SDL_RenderCopy(renderer_, slot.texture, src, &dst);
@@ -461,6 +487,11 @@ bool SdlRenderBackend::ReadPixels(PixelImage& out) {
     return true;
 }
 
-void SdlRenderBackend::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderBackend::Present() {
+    // The window opens hidden and appears with its first frame, so no empty frame shows first.
+    if (window_ && (SDL_GetWindowFlags(window_->sdl()) & SDL_WINDOW_HIDDEN) && !keepHidden_)
+        SDL_ShowWindow(window_->sdl());
+    SDL_RenderPresent(renderer_);
+}
 
 }  // namespace vk

@@ -88,6 +88,7 @@ private:
     void DropVariants(TextureId id);
 
     std::unique_ptr<Window> window_;
+    bool keepHidden_ = false;        // asked for a hidden window: it stays hidden
     SDL_Surface* target_ = nullptr;  // off-screen mode
     SDL_Renderer* renderer_ = nullptr;
     std::string rendererName_ = "sdl";
@@ -95,7 +96,8 @@ private:
     TextureId nextId_ = 1;
     std::unordered_map<TextureId, TextureSlot> textures_;
     std::unordered_map<VariantKey, Variant, VariantKeyHash> variants_;
-    std::unordered_map<VariantKey, long long, VariantKeyHash> turnedSeen_;  // frame a turn was last drawn uncached
+    std::unordered_map<VariantKey, long long, VariantKeyHash>
+        turnedSeen_;  // frame a turn was last drawn uncached
     size_t variantBytes_ = 0;
     long long frame_ = 0;
     bool overlayStarted_ = false;

@@ -23,7 +23,8 @@ class LoadingCanvasTest : public test::RuntimeFixture {
 protected:
     void SetUp() override {
         RuntimeFixture::SetUp();
-        changes_ = LoadingCanvasController::OnSceneChange.Add([this](std::string name) { requested_.push_back(name); });
+        changes_ = LoadingCanvasController::OnSceneChange.Add(
+            [this](std::string name) { requested_.push_back(name); });
     }
     void TearDown() override {
         LoadingCanvasController::OnSceneChange.Remove(changes_);
@@ -65,8 +66,8 @@ TEST_F(LoadingCanvasTest, ASecondRequestWhileOneWaitsIsIgnoredAndLogged) {
     Seconds(0.5f);
     LoadingCanvasController::LoadScene("GameRoom");
     LoadingCanvasController::LoadScene("MainMenu");
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "LoadScene(\"MainMenu\") ignored: \"GameRoom\" is already loading"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "LoadScene(\"MainMenu\") ignored: \"GameRoom\" is already loading"));
     Seconds(0.54f);
     EXPECT_EQ(runtime_->activeSceneName(), "GameRoom");
     Seconds(2.0f);
@@ -101,7 +102,7 @@ TEST_F(LoadingCanvasTest, TheScreenShowsOneOfItsGunnerAnimations) {
     EXPECT_NE(gunners[0]->CurrentFrame(), before) << "the gunner animates";
 }
 
-TEST_F(LoadingCanvasTest, StartUpCountsTheRunAndOpensTheMainMenuAboutTwoSecondsAfterLaunch) {
+TEST_F(LoadingCanvasTest, StartUpShowsTheScreenCountsTheRunAndOpensTheMainMenuAboutTwoSecondsAfterLaunch) {
     SceneLoading::Install(*runtime_);
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
@@ -111,10 +112,15 @@ TEST_F(LoadingCanvasTest, StartUpCountsTheRunAndOpensTheMainMenuAboutTwoSecondsA
         }
         runtime_->LoadScene("Loading");
         runtime_->FlushSceneLoad();
+        Frames(1);
+        ASSERT_NE(Screen(), nullptr);
+        EXPECT_TRUE(Screen()->IsShown()) << "the loading art shows from the first frame";
         Seconds(1.9f);
         EXPECT_EQ(runtime_->activeSceneName(), "Loading");
+        EXPECT_TRUE(Screen()->IsShown()) << "and through both waits";
         Seconds(0.2f);
         EXPECT_EQ(runtime_->activeSceneName(), "MainMenu");
+        EXPECT_FALSE(Screen()->IsShown());
         ASSERT_NE(UserPreferences::instance(), nullptr);
         EXPECT_EQ(UserPreferences::instance()->playerData.gameRuns, run);
         // What is on disk, not only in memory.
