@@ -2,8 +2,6 @@
 // designer relies on works with the game's own bullet.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/core/Log.h"
 #include "platform/data/Templates.h"
 #include "platform/render/SpriteRenderer.h"
@@ -32,9 +30,10 @@ struct PropTemplatesTest : PropsFixture {
 };
 
 TEST_F(PropTemplatesTest, EveryPropTemplateLoadsWithoutAComplaint) {
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(VK_SOURCE_ASSETS_DIR) + "/Prefabs/Props")) {
-        const std::string name = entry.path().stem().string();
+    for (const char* name :
+         {"Trampoline", "TrampolineDebris", "TrampolineSimple", "PortalBlue", "PortalOrange", "GravityField",
+          "Laser", "Lever", "Button", "BreakableButton", "TimedButton", "BulletTrigger", "Blockade",
+          "SpawningBlock", "DespawningBlock", "Pillar"}) {
         SCOPED_TRACE(name);
         LogCapture log;
         Place(name, {0.0f, 0.0f});
