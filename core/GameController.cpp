@@ -40,6 +40,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
 #include "player/BulletBehaviour.h"
+#include "player/GrenadeBehaviour.h"
 #include "player/RocketBehaviour.h"
 #include "profile/PlayerCurrency.h"
 #include "profile/UserPreferences.h"
@@ -70,10 +71,9 @@ bool Exists(const Ref<GameObject>& obj) {
 }
 }  // namespace
 
-// Grenades join the count when they are built; rockets are not shots of the player and never hold
-// a level open.
+// Rockets are the enemies' shots: they never hold a level open.
 int GameController::ShotsInFlight() {
-    return BulletBehaviour::BULLETS_EXISTS;
+    return BulletBehaviour::BULLETS_EXISTS + GrenadeBehaviour::GRENADES_EXISTS;
 }
 
 void GameController::SetDestroyShots(bool value) {

@@ -6,6 +6,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
 #include "player/CharacterController.h"
+#include "player/CharacterWithGrenadeController.h"
 
 namespace vk {
 
@@ -19,17 +20,24 @@ void LevelPrefabData::Reflect(Reflector& r) {
 }
 
 void LevelPrefabData::Awake() {
-    // Grenade levels carry their own thrower; it takes levelSize here once it exists. Bullet levels
-    // only need the shot kind of their character.
-    if (!playerObject)
+    if (!playerObject) {
         if (auto* character = gameObject().GetComponentInChildren<CharacterController>(true))
             playerObject = character->gameObject().ref();
+        else if (auto* thrower = gameObject().GetComponentInChildren<CharacterWithGrenadeController>(true))
+            playerObject = thrower->gameObject().ref();
+    }
     GameObject* player = playerObject.get();
     if (!player) {
         Log::Warning("There is no player object assign in Level Prefab Data!");
         return;
     }
-    if (auto* character = player->GetComponent<CharacterController>()) bulletType = character->bulletType;
+    // A thrower scales its throws by the level's size, so it learns the size before its first throw.
+    if (auto* thrower = player->GetComponent<CharacterWithGrenadeController>()) {
+        thrower->levelSize = levelSize;
+        bulletType = thrower->bulletType;
+    } else if (auto* character = player->GetComponent<CharacterController>()) {
+        bulletType = character->bulletType;
+    }
 }
 
 }  // namespace vk

@@ -98,6 +98,8 @@ public:
 
     const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
+    // Builds pending shapes, masses and joints now instead of at the next step.
+    void FlushPending() { FlushDirty(); }
 
 private:
     template <class T>

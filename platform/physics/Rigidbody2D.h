@@ -101,6 +101,7 @@ private:
 
     void ApplySettings();
     void ApplyMass();
+    void SettleMass();
     void CaptureState();
 
     PhysicsWorld* world_ = nullptr;

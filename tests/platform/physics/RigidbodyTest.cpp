@@ -57,6 +57,21 @@ TEST_F(Rigidbodies, ForceLastsOneStepAndImpulseIsImmediate) {
     EXPECT_NEAR(pushed->velocity().y, 4.0f / 2.0f, 1e-3f) << "a steady force for one second";
 }
 
+TEST_F(Rigidbodies, AnImpulseOnABodyMadeThisFrameUsesItsOwnMass) {
+    // As a template builds it: settings first, the body and its shape when the object comes alive.
+    world->SetGravity({0, 0});
+    GameObject* o = Object("Fresh", {0, 0}, 0.0f, 0);
+    o->SetActive(false);
+    auto* fresh = o->AddComponent<Rigidbody2D>();
+    fresh->SetMass(0.5f);
+    o->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    o->SetActive(true);
+    fresh->AddForce({2, 0}, ForceMode2D::Impulse);
+    EXPECT_NEAR(fresh->velocity().x, 4.0f, 1e-4f);
+    Step();
+    EXPECT_NEAR(fresh->velocity().x, 4.0f, 1e-4f);
+}
+
 TEST_F(Rigidbodies, MassAndAutomaticMass) {
     Rigidbody2D* box = Crate("Box", {0, 0}, {2, 1});
     Step();
