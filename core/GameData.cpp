@@ -34,6 +34,8 @@ void GameData::DefineLayers() {
     PhysicsLayers::SetDefaultIgnore(bullet, bullet);
     PhysicsLayers::SetDefaultIgnore(bullet, ENEMY_LAYER());
     PhysicsLayers::SetDefaultIgnore(bullet, PLAYER_LAYER());
+    // A throw leaves the hand inside the thrower's own outline; it must not glance off him.
+    PhysicsLayers::SetDefaultIgnore(GRENADE_LAYER(), PLAYER_LAYER());
     const int hitArea = HIT_AREA_LAYER();
     for (int other = 0; other < PhysicsLayers::kCount; ++other)
         if (other != bullet && other != ROCKET_LAYER() && other != GRENADE_LAYER())

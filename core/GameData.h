@@ -39,7 +39,8 @@ struct GameData {
     static int HIT_AREA_LAYER();
 
     // Names the game's layers (8..15) and sets which of them pass through each other: bullets fly
-    // through figures (their hit areas sense them) and through each other. Done once at process
+    // through figures (their hit areas sense them) and through each other; thrown shots through
+    // the thrower. Done once at process
     // start; tests that reset the layer table call it again.
     static void DefineLayers();
 };

@@ -20,8 +20,12 @@ float RocketProjectileLookAtController::RotationFor(Vector2 v) {
 }
 
 void RocketProjectileLookAtController::Update() {
-    // Through the physics step, so the turn sweeps the collider instead of teleporting it.
-    if (Rigidbody2D* body = rigidBody.get()) body->MoveRotation(RotationFor(body->velocity()));
+    // Through the physics step, so the turn sweeps the collider instead of teleporting it; the
+    // short way round, so a missile never spins through a full turn to face its flight.
+    if (Rigidbody2D* body = rigidBody.get()) {
+        const float current = body->rotation();
+        body->MoveRotation(current + mathf::WrapAngle(RotationFor(body->velocity()) - current));
+    }
 }
 
 }  // namespace vk

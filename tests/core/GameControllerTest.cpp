@@ -6,8 +6,8 @@
 #include "ads/UI_AdsDiscountPanel.h"
 #include "core/GameActions.h"
 #include "core/GameController.h"
-#include "core/SessionState.h"
 #include "core/Globals.h"
+#include "core/SessionState.h"
 #include "enemies/EnemyController.h"
 #include "hud/EndPanelsFactory.h"
 #include "hud/GameRoomUIController.h"
@@ -19,7 +19,9 @@
 #include "levels/GameplayeHelper.h"
 #include "menus/MainMenuController.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "player/BulletBehaviour.h"
+#include "player/GrenadeBehaviour.h"
 #include "player/RocketBehaviour.h"
 #include "profile/PlayerCurrency.h"
 #include "profile/UserPreferences.h"
@@ -175,6 +177,59 @@ TEST_F(GameControllerTest, HostageDeathLosesEvenIfTheLastEnemyDiesDuringTheWait)
     EXPECT_EQ(loses[0]->loseType, LoseType::HostageDead);
     Seconds(2.5f);
     EXPECT_TRUE(All<UI_WinPanel>().empty());
+}
+
+// A real time-fused grenade, floating where it was thrown.
+GrenadeBehaviour* LiveGrenade(Runtime& runtime, float fuse) {
+    Runtime::AwakeBatch batch(runtime);
+    GameObject* g = runtime.CreateObject("Grenade");
+    auto* body = g->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    auto* grenade = g->AddComponent<GrenadeBehaviour>();
+    grenade->timeToExplode = fuse;
+    return grenade;
+}
+
+TEST_F(GameControllerTest, AGrenadeInFlightHoldsTheEndOfTheLevelUntilItsFuseRunsOut) {
+    enum class End { LastEnemyDies, LastShotMisses, HostageDies };
+    struct Case {
+        const char* what;
+        End end;
+        bool win;
+        EndPanelsFactory::LoseType loseType;
+    };
+    const Case cases[] = {
+        {"the last enemy died", End::LastEnemyDies, true, {}},
+        {"no shots left", End::LastShotMisses, false, EndPanelsFactory::LoseType::NoAmmo},
+        {"a hostage died meanwhile", End::HostageDies, false, EndPanelsFactory::LoseType::HostageDead}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Restart();
+        ResetSessionState();
+        EnemyController::ENEMIES_ALIVE = 1;
+        OpenRoom();
+        Frames(1);
+        Shoot(k.end == End::LastShotMisses ? 4 : 1);
+        Ref<GrenadeBehaviour> grenade = Ref<GrenadeBehaviour>::From(LiveGrenade(*runtime_, 1.0f));
+        EXPECT_EQ(GameController::ShotsInFlight(), 1);
+        if (k.end == End::LastEnemyDies) LastEnemyDies();
+        if (k.end == End::HostageDies) GameActions::OnHostageDie.Rise();
+        Seconds(0.9f);
+        EXPECT_TRUE(All<UI_WinPanel>().empty());
+        if (k.end != End::HostageDies) {
+            EXPECT_TRUE(All<UI_LosePanel>().empty()) << "the grenade still flies";
+        }
+        Seconds(0.2f);
+        EXPECT_FALSE(grenade) << "its fuse ran out";
+        EXPECT_EQ(GameController::ShotsInFlight(), 0);
+        Seconds(2.5f);
+        EXPECT_EQ(All<UI_WinPanel>().size(), k.win ? 1u : 0u);
+        auto loses = All<UI_LosePanel>();
+        ASSERT_EQ(loses.size(), k.win ? 0u : 1u) << "one end only";
+        if (!k.win) {
+            EXPECT_EQ(loses[0]->loseType, static_cast<int>(k.loseType));
+        }
+    }
 }
 
 TEST_F(GameControllerTest, ReviveRefillsTheShotsOrWinsWhenNoEnemyIsLeft) {

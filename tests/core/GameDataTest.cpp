@@ -22,6 +22,10 @@ TEST(GameData, LayersAreDefinedAtStartWithBulletsPassingThroughFigures) {
     EXPECT_TRUE(PhysicsLayers::DefaultIgnore(bullet, GameData::PLAYER_LAYER()));
     EXPECT_FALSE(PhysicsLayers::DefaultIgnore(bullet, 0)) << "bullets ricochet off walls";
     EXPECT_FALSE(PhysicsLayers::DefaultIgnore(GameData::ENEMY_LAYER(), GameData::PLAYER_LAYER()));
+    EXPECT_TRUE(PhysicsLayers::DefaultIgnore(GameData::GRENADE_LAYER(), GameData::PLAYER_LAYER()))
+        << "a throw passes through its thrower";
+    EXPECT_FALSE(PhysicsLayers::DefaultIgnore(GameData::ROCKET_LAYER(), GameData::PLAYER_LAYER()))
+        << "but a bazooka's rocket hits him";
     const int hitArea = GameData::HIT_AREA_LAYER();
     for (int shot : {bullet, GameData::ROCKET_LAYER(), GameData::GRENADE_LAYER()})
         EXPECT_FALSE(PhysicsLayers::DefaultIgnore(hitArea, shot)) << "hit areas sense shots, layer " << shot;

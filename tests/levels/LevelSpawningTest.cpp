@@ -28,6 +28,7 @@
 #include "platform/data/Templates.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "player/CharacterWithGrenadeController.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -102,7 +103,8 @@ TEST(ThrowForceVariables, ForcePerSizeTimesTheGlobalModifier) {
 
 TEST(GameplayeHelper, MoneyOnlyForImprovedStars) {
     const int money[] = {0, 100, 200, 300, 0};
-    for (int stars = 0; stars <= 4; ++stars) EXPECT_EQ(GameplayeHelper::GetMoneyForStars(stars), money[stars]);
+    for (int stars = 0; stars <= 4; ++stars)
+        EXPECT_EQ(GameplayeHelper::GetMoneyForStars(stars), money[stars]);
     EXPECT_EQ(GameplayeHelper::GetMoneyForStars(-1), 0);
     EXPECT_EQ(GameplayeHelper::GetWonMoney(1, 3), 200);
     EXPECT_EQ(GameplayeHelper::GetWonMoney(3, 2), 0);
@@ -114,8 +116,9 @@ TEST(GameplayeHelper, MoneyOnlyForImprovedStars) {
 class HelperFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("vk-helper-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ =
+            fs::temp_directory_path() /
+            ("vk-helper-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         DataFolder::SetPath(folder_.string());
@@ -131,7 +134,9 @@ protected:
         Resources::SetRoots(previousRoots_);
         fs::remove_all(folder_);
     }
-    static LevelData Level(int id) { return *GameModeDataManager::instance()->GetGameModeData(GameMode::Standard)->GetLevel(id); }
+    static LevelData Level(int id) {
+        return *GameModeDataManager::instance()->GetGameModeData(GameMode::Standard)->GetLevel(id);
+    }
     static GameModeProgress& Standard() { return *GameProgress::instance()->GetProgress(GameMode::Standard); }
 
     std::unique_ptr<Runtime> runtime_;
@@ -156,11 +161,13 @@ TEST_F(GameplayeHelperTest, ChoosesLevelsFromTheModesCatalogue) {
     auto next = GameplayeHelper::GetNextLevel(chosen);
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ(next->absoluteLevelId, 8);
-    EXPECT_FALSE(GameplayeHelper::GetNextLevel(SinglePlayerGameData(GameMode::Standard, Level(20))).has_value());
-    EXPECT_FALSE(GameplayeHelper::GetNextLevel(SinglePlayerGameData(GameMode::Standard, std::nullopt)).has_value());
+    EXPECT_FALSE(
+        GameplayeHelper::GetNextLevel(SinglePlayerGameData(GameMode::Standard, Level(20))).has_value());
+    EXPECT_FALSE(
+        GameplayeHelper::GetNextLevel(SinglePlayerGameData(GameMode::Standard, std::nullopt)).has_value());
 
     // A level the catalogue lacks is set as none, with the mode kept.
-    EXPECT_FALSE(GameplayeHelper::InitializeGameData(GameMode::Rocket, 1).has_value());
+    EXPECT_FALSE(GameplayeHelper::InitializeGameData(GameMode::Rocket, 999).has_value());
     EXPECT_EQ(Globals::instance()->gameData.Mode(), GameMode::Rocket);
     EXPECT_FALSE(Globals::instance()->gameData.LevelData().has_value());
 
@@ -227,7 +234,10 @@ TEST_F(LevelBackgroundTest, PicksTheWorldsPictureAndCoversTheCameraWidth) {
     struct Case {
         int world;
         const char* sprite;
-    } cases[] = {{1, "background_world1"}, {2, "background_world2"}, {9, "background_world2"}, {0, "background_world1"}};
+    } cases[] = {{1, "background_world1"},
+                 {2, "background_world2"},
+                 {9, "background_world2"},
+                 {0, "background_world1"}};
     for (const auto& c : cases) {
         manager->SetBackground(c.world);
         EXPECT_EQ(renderer->sprite, c.sprite) << c.world;
@@ -252,17 +262,21 @@ TEST_F(ModeStarsCounterTest, ShowsCollectedOverPossibleStarsOfTheListedModes) {
     runtime_->Tick(0.02f);
     EXPECT_EQ(label->text, "5/60");  // twenty standard levels of three stars
 
-    // Both modes: the rocket star counts, its empty catalogue adds nothing possible.
-    EXPECT_EQ(ModeStarsCounter::StarsLabel({GameMode::Standard, GameMode::Rocket}), "6/60");
+    // Both modes: the rocket star counts, and so do the rocket catalogue's possible stars.
+    const GameModeData* rocket = GameModeDataManager::instance()->GetGameModeData(GameMode::Rocket);
+    ASSERT_NE(rocket, nullptr);
+    EXPECT_EQ(ModeStarsCounter::StarsLabel({GameMode::Standard, GameMode::Rocket}),
+              "6/" + std::to_string(60 + rocket->TotalStarsCountInMode()));
     EXPECT_EQ(ModeStarsCounter::StarsLabel({}), "0/0");
 }
 
 using LevelPrefabDataTest = HelperFixture;
 
 TEST_F(LevelPrefabDataTest, TakesTheShotKindFromTheLevelsCharacter) {
-    auto withCharacter = Templates::Parse(R"({"name": "Level", "components": [{"type": "LevelPrefabData", "bulletType": 0, "levelSize": 2}],
+    auto withCharacter = Templates::Parse(
+        R"({"name": "Level", "components": [{"type": "LevelPrefabData", "bulletType": 0, "levelSize": 2}],
         "children": [{"name": "Stand", "children": [{"name": "Gunner", "components": [{"type": "CharacterController", "bulletType": 2}]}]}]})",
-                                          "Levels/WithCharacter");
+        "Levels/WithCharacter");
     ASSERT_NE(withCharacter, nullptr);
     GameObject* level = Templates::Instantiate(*withCharacter);
     ASSERT_NE(level, nullptr);
@@ -273,12 +287,26 @@ TEST_F(LevelPrefabDataTest, TakesTheShotKindFromTheLevelsCharacter) {
     ASSERT_NE(data->playerObject.get(), nullptr);
     EXPECT_EQ(data->playerObject->name, "Gunner");
 
+    // A thrower learns the level's size from the level, before anything can be thrown.
+    auto withThrower = Templates::Parse(
+        R"({"name": "Level", "components": [{"type": "LevelPrefabData", "bulletType": 0, "levelSize": 1}],
+        "children": [{"name": "Thrower", "components": [{"type": "CharacterWithGrenadeController", "bulletType": 2, "levelSize": 0}]}]})",
+        "Levels/WithThrower");
+    GameObject* throwLevel = Templates::Instantiate(*withThrower);
+    ASSERT_NE(throwLevel, nullptr);
+    auto* throwData = throwLevel->GetComponent<LevelPrefabData>();
+    EXPECT_EQ(throwData->bulletType, BulletType::Missile);
+    ASSERT_NE(throwData->playerObject.get(), nullptr);
+    EXPECT_EQ(throwData->playerObject->GetComponent<CharacterWithGrenadeController>()->levelSize,
+              LevelSize::Medium);
+
     LogCapture log;
-    auto without = Templates::Parse(R"({"name": "Empty", "components": [{"type": "LevelPrefabData", "bulletType": 1}]})",
-                                    "Levels/Empty");
+    auto without = Templates::Parse(
+        R"({"name": "Empty", "components": [{"type": "LevelPrefabData", "bulletType": 1}]})", "Levels/Empty");
     GameObject* empty = Templates::Instantiate(*without);
     ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(empty->GetComponent<LevelPrefabData>()->bulletType, BulletType::Grenade) << "the template's own kind stays";
+    EXPECT_EQ(empty->GetComponent<LevelPrefabData>()->bulletType, BulletType::Grenade)
+        << "the template's own kind stays";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "There is no player object assign in Level Prefab Data!"));
 }
 
