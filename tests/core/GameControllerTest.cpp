@@ -196,12 +196,12 @@ TEST_F(GameControllerTest, AGrenadeInFlightHoldsTheEndOfTheLevelUntilItsFuseRuns
         const char* what;
         End end;
         bool win;
-        EndPanelsFactory::LoseType loseType;
+        LoseType loseType;
     };
     const Case cases[] = {
         {"the last enemy died", End::LastEnemyDies, true, {}},
-        {"no shots left", End::LastShotMisses, false, EndPanelsFactory::LoseType::NoAmmo},
-        {"a hostage died meanwhile", End::HostageDies, false, EndPanelsFactory::LoseType::HostageDead}};
+        {"no shots left", End::LastShotMisses, false, LoseType::NoAmmo},
+        {"a hostage died meanwhile", End::HostageDies, false, LoseType::HostageDead}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Restart();
@@ -227,7 +227,7 @@ TEST_F(GameControllerTest, AGrenadeInFlightHoldsTheEndOfTheLevelUntilItsFuseRuns
         auto loses = All<UI_LosePanel>();
         ASSERT_EQ(loses.size(), k.win ? 0u : 1u) << "one end only";
         if (!k.win) {
-            EXPECT_EQ(loses[0]->loseType, static_cast<int>(k.loseType));
+            EXPECT_EQ(loses[0]->loseType, k.loseType);
         }
     }
 }
