@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/SessionState.h"
-#include "levels/HeadlessLevelRun.h"
+#include "session/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/DataFolder.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Reflect.h"
-#include "player/BulletType.h"
+#include "core/BulletType.h"
 
 namespace vk {
 

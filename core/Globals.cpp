@@ -1,10 +1,9 @@
 #include "core/Globals.h"
 
-#include "ads/AdsController.h"
-#include "localization/GameLanguage.h"
 #include "platform/core/Application.h"
 #include "platform/core/Device.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SystemLanguage.h"
 #include "platform/data/JsonRecord.h"
 
 namespace vk {
@@ -59,9 +58,12 @@ void Globals::InitializeDisplaySettings() {
 
 void Globals::SetPlatformDependecies() {
     const std::string platform = Device::Platform();
-    if (platform == "IPhonePlayer") SetIOSDependecies();
-    else if (platform == "Android") SetAndroidDependecies();
-    else SetDefaultPlatformDependecies();
+    if (platform == "IPhonePlayer")
+        SetIOSDependecies();
+    else if (platform == "Android")
+        SetAndroidDependecies();
+    else
+        SetDefaultPlatformDependecies();
 }
 
 void Globals::SetAndroidDependecies() {
@@ -84,12 +86,8 @@ void Globals::SetDefaultPlatformDependecies() {
 }
 
 void Globals::SetApplicationID() {
-    applicationId = GameLanguage::GetSystemLanguageForDevice() == SystemLanguage::Polish ? 82 : 83;
+    applicationId = DeviceSystemLanguage() == SystemLanguage::Polish ? 82 : 83;
 }
-
-void Globals::OnRodoAccepted() { AdsController::InitializeAds(); }
-
-void Globals::OnRodoConsentWithhold() { AdsController::Reconfigure(false); }
 
 void Globals::Reflect(Reflector& r) {
     r.Field("watchedAdPrize", watchedAdPrize);

@@ -68,6 +68,8 @@ public:
     void SetIOSDependecies();
     void SetDefaultPlatformDependecies();
     void SetApplicationID();
+    // What consent means for the adverts; defined with them (ads/GlobalsConsent.cpp), since the
+    // adverts build on these globals and not the other way round.
     void OnRodoAccepted();
     void OnRodoConsentWithhold();
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/GameMode.h"
-#include "levels/LevelData.h"
+#include "core/LevelData.h"
 
 namespace vk {
 

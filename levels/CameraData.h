@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/LevelSize.h"
+#include "core/LevelSize.h"
 #include "platform/core/Reflect.h"
 
 namespace vk {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/GameMode.h"
-#include "levels/LevelData.h"
+#include "core/LevelData.h"
 #include "levels/WorldData.h"
 
 namespace vk {

@@ -4,7 +4,7 @@
 
 #include "core/GameMode.h"
 #include "core/SinglePlayerGameData.h"
-#include "levels/LevelData.h"
+#include "core/LevelData.h"
 
 namespace vk::GameplayeHelper {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/LevelData.h"
+#include "core/LevelData.h"
 #include "platform/data/IniTable.h"
 
 namespace vk::LevelDataParser {

@@ -1,6 +1,6 @@
 #pragma once
 // Stars of a won level from the shots left over.
-#include "levels/LevelData.h"
+#include "core/LevelData.h"
 
 namespace vk::StarsCalculator {
 

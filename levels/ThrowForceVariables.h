@@ -2,7 +2,7 @@
 // Grenade throw force per level size; larger levels may need harder throws to reach across.
 #include <string>
 
-#include "levels/LevelSize.h"
+#include "core/LevelSize.h"
 #include "platform/core/Reflect.h"
 
 namespace vk {

@@ -1,7 +1,7 @@
 #pragma once
 // Sits on a level's camera and sizes it so that it always shows CameraWidth world units to each
 // side of its centre, whatever the screen's shape: taller screens see more height, never less width.
-#include "levels/LevelSize.h"
+#include "core/LevelSize.h"
 #include "platform/core/Component.h"
 
 namespace vk {

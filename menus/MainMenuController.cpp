@@ -3,7 +3,7 @@
 #include "audio/AudioController.h"
 #include "core/SceneNames.h"
 #include "core/SessionState.h"
-#include "hud/UI_WorldBegin.h"
+#include "menus/UI_WorldBegin.h"
 #include "levels/GameModeDataManager.h"
 #include "levels/GameProgress.h"
 #include "levels/GameplayeHelper.h"

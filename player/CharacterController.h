@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "player/BulletType.h"
+#include "core/BulletType.h"
 
 namespace vk {
 

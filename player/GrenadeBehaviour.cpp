@@ -16,7 +16,7 @@
 #include "player/GrenadeCountdown.h"
 #include "player/IBulletPathChanger.h"
 #include "player/PlayArea.h"
-#include "props/Explosion.h"
+#include "core/Explosion.h"
 
 namespace vk {
 

@@ -14,7 +14,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "props/Explosion.h"
+#include "core/Explosion.h"
 
 namespace vk {
 

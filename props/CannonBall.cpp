@@ -8,7 +8,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayArea.h"
-#include "props/Explosion.h"
+#include "core/Explosion.h"
 #include "props/ParticleDetacher.h"
 
 namespace vk {

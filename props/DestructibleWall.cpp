@@ -6,7 +6,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/render/TextMesh.h"
-#include "props/Explosion.h"
+#include "core/Explosion.h"
 #include "props/PropEffects.h"
 
 namespace vk {

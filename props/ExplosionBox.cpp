@@ -8,7 +8,7 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "props/BoxColliderFit.h"
-#include "props/Explosion.h"
+#include "core/Explosion.h"
 #include "props/PropEffects.h"
 
 namespace vk {

@@ -2,7 +2,7 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/Collision2D.h"
-#include "props/Explosion.h"
+#include "core/Explosion.h"
 #include "props/PropEffects.h"
 
 namespace vk {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "levels/HeadlessLevelRun.h"
+#include "session/HeadlessLevelRun.h"
 
 namespace vk::solve {
 

@@ -9,7 +9,7 @@
 #include "ads/LocalAdSettings.h"
 #include "app/vantor/PlatformDemo.h"
 #include "core/SceneNames.h"
-#include "levels/HeadlessLevelRun.h"
+#include "session/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/DataFolder.h"

@@ -13,7 +13,7 @@
 #include "levels/GameProgress.h"
 #include "levels/GameplayeHelper.h"
 #include "levels/LevelBackgroundManager.h"
-#include "levels/LevelPrefabData.h"
+#include "session/LevelPrefabData.h"
 #include "levels/LevelsBuilder.h"
 #include "levels/ModeStarsCounter.h"
 #include "levels/ThrowForceVariables.h"

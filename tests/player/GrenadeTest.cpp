@@ -14,7 +14,7 @@
 #include "player/GrenadeCountdown.h"
 #include "player/GrenadeThrowingInputController.h"
 #include "player/ThrowTrajectory.h"
-#include "props/Explodable.h"
+#include "core/Explodable.h"
 #include "tests/player/GameplayTestSupport.h"
 
 using namespace vk;

@@ -2,7 +2,7 @@
 
 #include "platform/physics/CircleCollider2D.h"
 #include "player/RocketBehaviour.h"
-#include "props/Explodable.h"
+#include "core/Explodable.h"
 #include "tests/player/GameplayTestSupport.h"
 
 using namespace vk;

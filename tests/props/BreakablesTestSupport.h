@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/EventList.h"
-#include "props/Explodable.h"
+#include "core/Explodable.h"
 #include "tests/player/GameplayTestSupport.h"
 
 namespace vk::test {

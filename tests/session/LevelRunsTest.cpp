@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/HeadlessLevelRun.h"
+#include "session/HeadlessLevelRun.h"
 #include "levels/LevelDataParser.h"
 #include "platform/core/Resources.h"
 

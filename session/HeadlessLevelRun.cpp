@@ -1,4 +1,4 @@
-#include "levels/HeadlessLevelRun.h"
+#include "session/HeadlessLevelRun.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 
 #include "ads/AdsController.h"
 #include "core/GameActions.h"
-#include "core/GameController.h"
+#include "session/GameController.h"
 #include "core/SceneNames.h"
 #include "hud/UI_LosePanel.h"
 #include "hud/UI_WinPanel.h"

@@ -1,4 +1,4 @@
-#include "props/Explodable.h"
+#include "core/Explodable.h"
 
 #include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"

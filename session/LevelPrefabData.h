@@ -1,10 +1,10 @@
 #pragma once
 // On the root of every level template: the level's shot kind and size, and its player character.
 // When a level is spawned it finds the character and takes the shot kind from it.
-#include "levels/LevelSize.h"
+#include "core/LevelSize.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/BulletType.h"
+#include "core/BulletType.h"
 
 namespace vk {
 

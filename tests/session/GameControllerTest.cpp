@@ -5,7 +5,7 @@
 
 #include "ads/UI_AdsDiscountPanel.h"
 #include "core/GameActions.h"
-#include "core/GameController.h"
+#include "session/GameController.h"
 #include "core/Globals.h"
 #include "core/SessionState.h"
 #include "enemies/EnemyController.h"

@@ -1,4 +1,4 @@
-#include "core/GameController.h"
+#include "session/GameController.h"
 
 #include <cmath>
 
@@ -18,14 +18,14 @@
 #include "hud/UI_BulletsList.h"
 #include "hud/UI_LosePanel.h"
 #include "hud/UI_WinPanel.h"
-#include "hud/UI_WorldBegin.h"
+#include "menus/UI_WorldBegin.h"
 #include "levels/BonusLevelsLibrary.h"
 #include "levels/CameraData.h"
 #include "levels/GameModeDataManager.h"
 #include "levels/GameProgress.h"
 #include "levels/GameplayeHelper.h"
 #include "levels/LevelBackgroundManager.h"
-#include "levels/LevelPrefabData.h"
+#include "session/LevelPrefabData.h"
 #include "levels/LevelsBuilder.h"
 #include "levels/StarsCalculator.h"
 #include "menus/LoadingCanvasController.h"

@@ -1,4 +1,4 @@
-#include "levels/LevelPrefabData.h"
+#include "session/LevelPrefabData.h"
 
 #include "menus/FitCameraWidth.h"
 #include "platform/core/GameObject.h"

@@ -5,8 +5,8 @@
 
 #include "core/GameActions.h"
 #include "enemies/HostageController.h"
-#include "props/Explodable.h"
-#include "props/Explosion.h"
+#include "core/Explodable.h"
+#include "core/Explosion.h"
 #include "tests/player/GameplayTestSupport.h"
 
 using namespace vk;

@@ -1,4 +1,4 @@
-#include "hud/UI_WorldBegin.h"
+#include "menus/UI_WorldBegin.h"
 
 #include "core/GameActions.h"
 #include "levels/GameModeDataManager.h"

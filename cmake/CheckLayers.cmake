@@ -1,0 +1,37 @@
+cmake_policy(SET CMP0057 NEW)
+# cmake -DFOLDER=name -DALLOWED="a;b" -DROOT=dir -DSTAMP=file -P CheckLayers.cmake
+# Fails when a file of FOLDER includes a game folder that is not FOLDER, platform/ or one of
+# ALLOWED (the folders below it), or includes one of the engine's libraries, which only
+# platform/ may see. Writes STAMP when every include is in order.
+set(engine_only "SDL" "SDL2/" "box2d/" "nettle/" "curl/" "imgui" "backends/imgui")
+file(GLOB_RECURSE files ${ROOT}/${FOLDER}/*.cpp ${ROOT}/${FOLDER}/*.h)
+set(problems "")
+string(REPLACE ";" ", " allowed_shown "${ALLOWED}")
+foreach(file ${files})
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
+  file(RELATIVE_PATH shown ${ROOT} ${file})
+  foreach(line ${lines})
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
+      set(target ${CMAKE_MATCH_1})
+      if(NOT target STREQUAL FOLDER AND NOT target STREQUAL "platform" AND NOT target STREQUAL "cmake"
+         AND NOT target IN_LIST ALLOWED AND IS_DIRECTORY ${ROOT}/${target})
+        string(APPEND problems "${shown}: ${line}\n    ${FOLDER}/ may include only ${FOLDER}/, platform/ and what it builds on: ${allowed_shown}\n")
+      endif()
+    endif()
+    if(line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+      set(header ${CMAKE_MATCH_1})
+      foreach(prefix ${engine_only})
+        string(FIND "${header}" "${prefix}" at)
+        if(at EQUAL 0)
+          string(APPEND problems "${shown}: ${line}\n    only platform/ includes SDL, Box2D, nettle, curl and Dear ImGui\n")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endforeach()
+if(problems)
+  file(REMOVE ${STAMP})
+  message(FATAL_ERROR "Layering: includes the layers do not allow\n${problems}"
+                      "(the layers are declared by vk_game_folder() in CMakeLists.txt)")
+endif()
+file(WRITE ${STAMP} "")

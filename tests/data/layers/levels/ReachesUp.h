@@ -1,0 +1,2 @@
+// Reaches above its layer.
+#include "hud/Panel.h"
