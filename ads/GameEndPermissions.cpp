@@ -1,13 +1,123 @@
 #include "ads/GameEndPermissions.h"
 
+#include "ads/AdsController.h"
+#include "analytics/YandexAnalyticsController.h"
+#include "core/Globals.h"
+#include "platform/core/GameObject.h"
+#include "platform/data/Templates.h"
+#include "profile/UserPreferences.h"
+
 namespace vk {
 
+namespace {
+PlayerData* Profile() {
+    if (UserPreferences::IsQuitting()) return nullptr;
+    UserPreferences* prefs = UserPreferences::instance();
+    return prefs ? &prefs->playerData : nullptr;
+}
+void SaveProfile() {
+    if (UserPreferences::IsQuitting()) return;
+    if (UserPreferences* prefs = UserPreferences::instance()) prefs->Save();
+}
+// The cadences; null at shut-down, when nothing is due any more.
+const Globals* Cadence() {
+    return Globals::IsQuitting() ? nullptr : Globals::instance();
+}
+// The truncated remainder of the cadences, without the lower bound.
+bool MultipleOf(int d, int frequency) {
+    if (frequency == 0) return d == 0;
+    if (frequency == -1) return true;
+    return d % frequency == 0;
+}
+// A copy of the template that is still alive once created (a panel may remove itself at once).
+bool CreatedAndAlive(const char* path) {
+    GameObject* panel = Templates::Instantiate(path);
+    return panel && !panel->isDestroyed();
+}
+}  // namespace
+
+bool GameEndPermissions::Matches(int count, int start, int frequency) {
+    return count - start >= 0 && MultipleOf(count - start, frequency);
+}
+
+bool GameEndPermissions::CanAdBeShow(bool /*won*/) {
+    const PlayerData* p = Profile();
+    const Globals* g = Cadence();
+    if (!p || !g || p->adsDisabled_IAP) return false;
+    return Matches(p->completedGamesNumber, g->showAdsFirstAppearAfterLevel, g->showAdsFrequency);
+}
+
+bool GameEndPermissions::CanRestartAdBeShow() {
+    const PlayerData* p = Profile();
+    const Globals* g = Cadence();
+    if (!p || !g || p->adsDisabled_IAP) return false;
+    if (p->completedGamesNumber < g->showAdsFirstAppearAfterLevel) return false;
+    return Matches(p->gameRestarts, 0, g->restartAdsFrequency);
+}
+
+bool GameEndPermissions::CanRateAppBeShow() {
+    const PlayerData* p = Profile();
+    const Globals* g = Cadence();
+    if (!p || !g || p->gameRated) return false;
+    return Matches(p->completedGamesNumber, g->rateAppPanelFirstAppearAfterLevel,
+                   g->rateAppPanelShowFrequency);
+}
+
+void GameEndPermissions::IncreaseCompletedGames() {
+    PlayerData* p = Profile();
+    if (!p) return;
+    ++p->completedGamesNumber;
+    SaveProfile();
+}
+
+bool GameEndPermissions::RequestRateAppPanel() {
+    if (!CanRateAppBeShow()) return false;
+    return CreatedAndAlive(kRateAppPanel);
+}
+
+void GameEndPermissions::ShowRateAppPanel() {
+    Templates::Instantiate(kRateAppPanel);
+}
+
 GameEndPermissions::AdsResult GameEndPermissions::RequestAd(bool /*won*/) {
-    return {};
+    if (!CanAdBeShow(false) || !AdsController::InterstitialAdLoaded()) return {};
+    AdsResult result;
+    result.adDisplayed = ShowAd();
+    result.adDiscountDisplayed = ShowDiscountPanel();
+    return result;
 }
 
 GameEndPermissions::AdsResult GameEndPermissions::ShowRestartAd() {
-    return {};
+    PlayerData* p = Profile();
+    if (!p) return {};
+    ++p->completedGamesNumber;
+    ++p->gameRestarts;
+    SaveProfile();
+    AdsResult result;
+    if (CanRestartAdBeShow()) result.adDisplayed = ShowAd();
+    return result;
+}
+
+bool GameEndPermissions::ShowAd() {
+    PlayerData* p = Profile();
+    if (!p || p->adsDisabled_IAP) return false;
+    if (!AdsController::InterstitialAdLoaded()) {
+        YandexAnalyticsController::AdsAvailable("interstitial", "level_finish", "not_avaible");
+        return false;
+    }
+    ++p->displayedInterstitialAdsNumber;  // reaches the file with the next save
+    if (AdsController* ads = AdsController::instance()) ads->ShowInterstitialAd();
+    YandexAnalyticsController::AdsAvailable("interstitial", "level_finish", "success");
+    return true;
+}
+
+bool GameEndPermissions::ShowDiscountPanel() {
+    const PlayerData* p = Profile();
+    const Globals* g = Cadence();
+    if (!p || !g) return false;
+    if (!MultipleOf(p->displayedInterstitialAdsNumber - g->showDiscountAdsAfter, g->showDiscountAdsRatio))
+        return false;
+    return CreatedAndAlive(kDiscountPanel);
 }
 
 }  // namespace vk

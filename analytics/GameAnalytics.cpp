@@ -13,6 +13,8 @@ void Initialize() {
     Log::Info("[ANALYTICS] GameAnalytics initialized");
 }
 
-bool IsInitialized() { return gInitialized; }
+bool IsInitialized() {
+    return gInitialized;
+}
 
 }  // namespace vk::GameAnalytics

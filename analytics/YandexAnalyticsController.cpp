@@ -61,4 +61,11 @@ void PaymentSucceed(const std::string& appID, const std::string& currencyCode, d
     Report("payment_succeed", p);
 }
 
+void ReportRevenue(double price, const std::string& currency) {
+    nlohmann::ordered_json p;
+    p["price"] = price;
+    p["currency"] = currency;
+    Report("revenue", p);
+}
+
 }  // namespace vk::YandexAnalyticsController

@@ -12,6 +12,8 @@ void LevelFinish(int levelNumber, const std::string& result, int time, const std
 void AdsAvailable(const std::string& adType, const std::string& placement, const std::string& result);
 void AdsStarted(const std::string& adType, const std::string& placement, const std::string& result);
 void AdsWatched(const std::string& adType, const std::string& placement, const std::string& result);
+// A purchase's revenue: price and ISO currency code.
+void ReportRevenue(double price, const std::string& currency);
 void PaymentSucceed(const std::string& appID, const std::string& currencyCode, double price,
                     const std::string& type);
 

@@ -11,7 +11,7 @@
 //   The rest carry no markers; any look-up serves. Titles sit on one line of their banner, so
 //   their translations are kept short.
 //   WinPanel_Stars1..3 title the win panel of one, two and three stars.
-//   Ads_CloseIn and Ads_RewardIn hold "{0}" for the seconds left.
+//   Ads_CloseIn and Ads_RewardIn hold "{0}" for the seconds left; Store_Coins for the amount.
 #include <array>
 #include <string_view>
 
@@ -35,7 +35,14 @@
     X(Ads_CardRocket_Body)      \
     X(Ads_CloseIn)              \
     X(Ads_RewardIn)             \
-    X(Ads_RewardEarned)
+    X(Ads_RewardEarned)         \
+    X(Store_NoAds)              \
+    X(Store_NoAdsBody)          \
+    X(Store_Coins)              \
+    X(Store_CoinsBody)          \
+    X(Store_Processing)         \
+    X(Store_Done)               \
+    X(Store_Failed)
 
 namespace vk::StringIds {
 

@@ -21,6 +21,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "profile/UserPreferences.h"
+#include "store/IAPController.h"
 
 namespace vk {
 
@@ -56,9 +57,10 @@ std::optional<std::string> HeadlessLevelRun::Begin(Runtime& runtime, const std::
     run->mode = *mode;
     run->level = level;
     run->exitOnEnd = exitOnEnd;
-    // No main menu, so no consent check to start the adverts: start them as it would for a player
-    // who has answered, so scripted runs meet the same end-of-level adverts.
+    // No loading scene and no main menu: start the store, and the adverts as the consent check
+    // would for a player who has answered, so scripted runs meet the same end-of-level adverts.
     AdsController::InitializeAds();
+    IAPController::EnsureCreated();
     return std::string(scenes::kGameRoom);
 }
 

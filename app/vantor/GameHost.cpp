@@ -26,6 +26,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/Window.h"
+#include "store/LocalStore.h"
 
 namespace vk {
 
@@ -40,6 +41,7 @@ void ConfigureDevice(const Options& o) {
     if (!o.dataDir.empty()) DataFolder::SetPath(o.dataDir);
     if (!o.ads.empty()) LocalAdSettings::SetRunMode(o.ads);
     LocalAdSettings::SetAutoClose(o.adsAutoClose);
+    if (!o.store.empty()) LocalStore::SetRunMode(o.store);
     Resources::SetRoots({VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR});
     Screen::SetSize(o.windowWidth, o.windowHeight);
     if (o.safeArea) {

@@ -68,6 +68,7 @@ const char* OptionsHelp() {
   --frame-time            show the frame-time overlay (windowed runs)
   --ads fill|no-fill|slow|fail  how the local ad network answers this run (default: assets/Config/Ads.json)
   --ads-auto-close        every advert closes by itself as soon as it may (a rewarded one once it has paid)
+  --store approve|decline|fail  the local store answers its purchase sheet by itself
   --help                  this text
 )";
 }
@@ -106,6 +107,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.ads = v;
+        } else if (a == "--store") {
+            if (!value(v)) return std::nullopt;
+            if (v != "approve" && v != "decline" && v != "fail") {
+                error = "--store: '" + v + "' is not approve, decline or fail";
+                return std::nullopt;
+            }
+            o.store = v;
         } else if (a == "--seconds" || a == "--screenshot-at") {
             if (!value(v)) return std::nullopt;
             double d = 0;

@@ -32,6 +32,7 @@ struct Options {
     bool frameTime = false;  // the frame-time overlay from the first frame
     std::string ads;         // "fill", "no-fill", "slow" or "fail": the local ad network's behaviour
     bool adsAutoClose = false;
+    std::string store;  // "approve", "decline" or "fail": the local store answers its sheet by itself
 };
 
 // Parses argv (without the program name). On a bad option returns nothing and sets `error` to a

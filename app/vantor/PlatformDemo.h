@@ -4,8 +4,8 @@
 // Header-only so the executable and the drawing test register the very same component
 // (VK_REGISTER_COMPONENT(PlatformDemo) in one source file of each).
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflect.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
 
@@ -32,7 +32,9 @@ public:
     void Start() override {
         if (GameObject* b = bobber.get()) {
             const Vector2 p = b->transform().localPosition();
-            Tween::MoveLocal(b, {p.x, p.y + bobHeight}, bobTime).SetEase(Ease::InOutSine).SetLoop(LoopType::PingPong);
+            Tween::MoveLocal(b, {p.x, p.y + bobHeight}, bobTime)
+                .SetEase(Ease::InOutSine)
+                .SetLoop(LoopType::PingPong);
         }
         if (GameObject* s = spinner.get())
             Tween::Rotate(s, s->transform().localRotation() - 360.0f, spinTime)

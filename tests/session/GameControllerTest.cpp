@@ -297,7 +297,7 @@ TEST_F(GameControllerTest, RestartReloadsTheRoomAfterTheLoadingScreenAndWaitsFor
     EXPECT_EQ(input_.back(), false);
     Seconds(3.0f);
     EXPECT_NE(runtime_->activeSceneName(), "GameRoom") << "the offer is still open";
-    discount->ClosePanel();
+    discount->OnBackAction();
     Seconds(0.6f);
     EXPECT_NE(runtime_->activeSceneName(), "GameRoom") << "the loading screen shows for a second first";
     Seconds(1.0f);
