@@ -27,6 +27,12 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
     EXPECT_EQ(*o->screenshotAt, 1.5);
     EXPECT_TRUE(o->frameTime);
 
+    o = ParseOptions({"--ads", "no-fill", "--ads-auto-close", "--store", "decline"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->ads, "no-fill");
+    EXPECT_TRUE(o->adsAutoClose);
+    EXPECT_EQ(o->store, "decline");
+
     struct Bad {
         std::vector<std::string> args;
         std::string message;
@@ -41,6 +47,8 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
              {{"--mode", "rocket"}, "--mode needs --level N"},
              {{"--safe-area", "1,2,3"}, "--safe-area: '1,2,3' is not four insets in pixels like 0,88,0,34"},
              {{"--screenshot-at", "2"}, "--screenshot-at needs --screenshot FILE"},
+             {{"--ads", "sometimes"}, "--ads: 'sometimes' is not fill, no-fill, slow or fail"},
+             {{"--store", "maybe"}, "--store: 'maybe' is not approve, decline or fail"},
              {{"--screenshot", "a.png", "--screenshot-at", "-1"}, "--screenshot-at: '-1' is not a number of seconds"},
          }) {
         EXPECT_FALSE(ParseOptions(b.args, error));

@@ -297,10 +297,10 @@ TEST_F(GameControllerTest, RestartReloadsTheRoomAfterTheLoadingScreenAndWaitsFor
     EXPECT_EQ(input_.back(), false);
     Seconds(3.0f);
     EXPECT_NE(runtime_->activeSceneName(), "GameRoom") << "the offer is still open";
-    discount->OnBackAction();
+    discount->OnBackAction();  // the offer goes 0.1 s later, then the restart's next look finds it gone
     Seconds(0.6f);
     EXPECT_NE(runtime_->activeSceneName(), "GameRoom") << "the loading screen shows for a second first";
-    Seconds(1.0f);
+    Seconds(1.5f);
     EXPECT_EQ(runtime_->activeSceneName(), "GameRoom");
 }
 
