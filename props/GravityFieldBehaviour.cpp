@@ -53,13 +53,16 @@ void GravityFieldBehaviour::Start() {
     if (visibleOnStart) {
         fillAmount = 1.0f;
         currentSize = 1.0f;
-        ShowLength();
         if (GravityFieldAnimation* animation = gravityFieldAnimation.get()) animation->StartParticles();
     } else {
         fillAmount = 0.0f;
         currentSize = 0.0f;
-        ShowLength();
         if (GravityFieldAnimation* animation = gravityFieldAnimation.get()) animation->StopParticles();
+    }
+    // The first look is set outright: the animation's remembered length may already equal it.
+    if (GravityFieldAnimation* animation = gravityFieldAnimation.get()) {
+        animation->size = currentSize * size;
+        animation->UpdateVisible(animation->size);
     }
     SetColliderEnabled(fillAmount >= 1.0f);
     gravityFieldEnabled = enableOnStart;

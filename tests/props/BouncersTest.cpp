@@ -230,6 +230,15 @@ struct FieldTest : PropsFixture {
     }
 };
 
+TEST_F(FieldTest, AFieldShownFromTheStartIsOnAndFullLengthAtOnce) {
+    GravityFieldBehaviour* field = Field(true, 0.0f);
+    field->enableOnStart = false;
+    Steps(1);
+    EXPECT_TRUE(field->IsOn());
+    EXPECT_FLOAT_EQ(field->gravityFieldAnimation->barierSpriteRenderer->size.y, 4.0f);
+    EXPECT_EQ(Timeline(field, 10.0f), std::string(500, '1')) << "no timer: it stays on";
+}
+
 TEST_F(FieldTest, AHiddenFieldChargesForASecondStaysOnThreeAndCycles) {
     GravityFieldBehaviour* field = Field(false, 0.0f);
     const std::string line = Timeline(field, 9.2f);

@@ -1,14 +1,16 @@
-// World 1 played for real: the game executable opens each level straight from the command line and
-// replays a recorded winning run (tests/levels/scripts/LevelN.txt). A level whose layout, or the
-// gameplay under it, changes so that its run no longer wins with three stars fails here.
+// Every catalogued level played for real: the game executable opens each level straight from the
+// command line and replays a recorded winning run (tests/levels/scripts/LevelN.txt). A level whose layout, or
+// the gameplay under it, changes so that its run no longer wins with three stars fails here.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,12 +69,12 @@ std::string WriteScript(const std::string& name, const std::string& text) {
     return path.string();
 }
 
-TEST(LevelRuns, EveryWorldOneLevelIsWonWithThreeStarsByItsRecordedRun) {
+TEST(LevelRuns, EveryCataloguedLevelIsWonWithThreeStarsByItsRecordedRun) {
     std::vector<std::string> previous = Resources::Roots();
     Resources::SetRoots({VK_SOURCE_ASSETS_DIR});
     const std::vector<LevelData> levels = LevelDataParser::ParseLevelData("LevelsData");
     Resources::SetRoots(previous);
-    ASSERT_EQ(levels.size(), 20u);
+    ASSERT_GE(levels.size(), 20u);
 
     std::vector<std::future<LevelRun>> runs;
     for (const LevelData& level : levels) {
@@ -95,6 +97,44 @@ TEST(LevelRuns, EveryWorldOneLevelIsWonWithThreeStarsByItsRecordedRun) {
                                                            {LevelResult::Outcome::Win, 3, shots}) +
                                   "\n")
             << "level " << level.absoluteLevelId;
+    }
+}
+
+// Props that move, switch or carry shots must not keep a level from ending: every level, shot at
+// random until its shots run out, reaches its result.
+TEST(LevelRuns, EveryCataloguedLevelEndsUnderRandomShots) {
+    std::vector<std::string> previous = Resources::Roots();
+    Resources::SetRoots({VK_SOURCE_ASSETS_DIR});
+    const std::vector<LevelData> levels = LevelDataParser::ParseLevelData("LevelsData");
+    Resources::SetRoots(previous);
+    constexpr size_t kAtOnce = 4;
+    for (size_t first = 0; first < levels.size(); first += kAtOnce) {
+        std::vector<std::pair<int, std::future<LevelRun>>> runs;
+        std::vector<std::string> scripts;
+        for (size_t i = first; i < std::min(levels.size(), first + kAtOnce); ++i) {
+            const int level = levels[i].absoluteLevelId;
+            std::mt19937 rng(static_cast<unsigned>(level));
+            std::uniform_real_distribution<float> x(-6.0f, 6.0f), y(-8.0f, 8.0f);
+            std::ostringstream text;
+            for (int shot = 0; shot < 3 + levels[i].goldBulletCount; ++shot) {
+                const float ax = x(rng), ay = y(rng), t = 1.6f + 4.0f * static_cast<float>(shot);
+                text << t << " down-world " << ax << " " << ay << "\n"
+                     << t + 0.05f << " up-world " << ax << " " << ay << "\n";
+            }
+            scripts.push_back(
+                WriteScript("vk-level-run-random-" + std::to_string(level) + ".txt", text.str()));
+            runs.emplace_back(level,
+                              std::async(std::launch::async, PlayLevel, level, scripts.back(), "random"));
+        }
+        for (auto& [level, run] : runs) {
+            const LevelRun result = run.get();
+            EXPECT_EQ(result.status, 0) << "level " << level;
+            EXPECT_EQ(result.output.rfind(
+                          "level-result mode=Standard level=" + std::to_string(level) + " outcome=", 0),
+                      0u)
+                << "level " << level << ": " << result.output;
+        }
+        for (const std::string& script : scripts) fs::remove(script);
     }
 }
 
