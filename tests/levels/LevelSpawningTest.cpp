@@ -13,7 +13,6 @@
 #include "levels/GameProgress.h"
 #include "levels/GameplayeHelper.h"
 #include "levels/LevelBackgroundManager.h"
-#include "session/LevelPrefabData.h"
 #include "levels/LevelsBuilder.h"
 #include "levels/ModeStarsCounter.h"
 #include "levels/ThrowForceVariables.h"
@@ -29,6 +28,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "player/CharacterWithGrenadeController.h"
+#include "session/LevelPrefabData.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -161,8 +161,13 @@ TEST_F(GameplayeHelperTest, ChoosesLevelsFromTheModesCatalogue) {
     auto next = GameplayeHelper::GetNextLevel(chosen);
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ(next->absoluteLevelId, 8);
+    const int last = GameModeDataManager::instance()->GetGameModeData(GameMode::Standard)->OverallLevels();
     EXPECT_FALSE(
-        GameplayeHelper::GetNextLevel(SinglePlayerGameData(GameMode::Standard, Level(20))).has_value());
+        GameplayeHelper::GetNextLevel(SinglePlayerGameData(GameMode::Standard, Level(last))).has_value());
+    EXPECT_EQ(
+        GameplayeHelper::GetNextLevel(SinglePlayerGameData(GameMode::Standard, Level(20)))->absoluteLevelId,
+        21)
+        << "World 1 leads into World 2";
     EXPECT_FALSE(
         GameplayeHelper::GetNextLevel(SinglePlayerGameData(GameMode::Standard, std::nullopt)).has_value());
 
@@ -260,13 +265,16 @@ TEST_F(ModeStarsCounterTest, ShowsCollectedOverPossibleStarsOfTheListedModes) {
     auto* counter = object->AddComponent<ModeStarsCounter>();
     counter->gameModesToSearch = {GameMode::Standard};
     runtime_->Tick(0.02f);
-    EXPECT_EQ(label->text, "5/60");  // twenty standard levels of three stars
+    // Three stars for every standard level.
+    const int possible =
+        3 * GameModeDataManager::instance()->GetGameModeData(GameMode::Standard)->OverallLevels();
+    EXPECT_EQ(label->text, "5/" + std::to_string(possible));
 
     // Both modes: the rocket star counts, and so do the rocket catalogue's possible stars.
     const GameModeData* rocket = GameModeDataManager::instance()->GetGameModeData(GameMode::Rocket);
     ASSERT_NE(rocket, nullptr);
     EXPECT_EQ(ModeStarsCounter::StarsLabel({GameMode::Standard, GameMode::Rocket}),
-              "6/" + std::to_string(60 + rocket->TotalStarsCountInMode()));
+              "6/" + std::to_string(possible + rocket->TotalStarsCountInMode()));
     EXPECT_EQ(ModeStarsCounter::StarsLabel({}), "0/0");
 }
 
