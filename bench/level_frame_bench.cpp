@@ -1,4 +1,4 @@
-// Frame cost of World 1 as it is played: each shipped level opened the way `vantor --headless
+// Frame cost of the standard catalogue as it is played: each shipped level opened the way `vantor --headless
 // --level N --script tests/levels/scripts/LevelN.txt` opens it (the game room through the headless
 // level run, the host's engine services, null drawing and audio), its recorded winning shots fed at
 // the fixed step, from the first frame until the end panel appears.
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/SessionState.h"
+#include "levels/LevelDataParser.h"
 #include "session/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -45,7 +46,6 @@ namespace fs = std::filesystem;
 
 constexpr int kWindowWidth = 540;  // the game's default window
 constexpr int kWindowHeight = 960;
-constexpr int kLevels = 20;
 constexpr double kTimeLimit = 60.0;  // seconds of play before a run counts as stuck
 
 const fs::path& DataDir() {
@@ -190,13 +190,12 @@ void BM_LevelFrames(benchmark::State& state) {
     }
     Report(state, samples);
 }
-BENCHMARK(BM_LevelFrames)->DenseRange(1, kLevels)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// All of World 1 in a row, frames pooled: the figures the targets are about.
-void BM_WorldOneFrames(benchmark::State& state) {
+// The levels of one world in a row, frames pooled: the figures the targets are about.
+void BM_WorldFrames(benchmark::State& state, std::vector<int> levels) {
     Prepare();
     std::vector<InputScript> scripts;
-    for (int level = 1; level <= kLevels; ++level) {
+    for (int level : levels) {
         auto script = LoadScript(level, state);
         if (!script) return;
         scripts.push_back(std::move(*script));
@@ -204,8 +203,8 @@ void BM_WorldOneFrames(benchmark::State& state) {
     Samples samples;
     for (auto _ : state) {
         const size_t first = samples.frameCpuNs.size();
-        for (int level = 1; level <= kLevels; ++level) {
-            if (auto error = Play(level, scripts[static_cast<size_t>(level - 1)], samples)) {
+        for (size_t i = 0; i < levels.size(); ++i) {
+            if (auto error = Play(levels[i], scripts[i], samples)) {
                 state.SkipWithError(error->c_str());
                 return;
             }
@@ -213,11 +212,39 @@ void BM_WorldOneFrames(benchmark::State& state) {
         state.SetIterationTime(CpuSecondsSince(samples, first));
     }
     Report(state, samples);
-    state.counters["frames"] = static_cast<double>(samples.frameCpuNs.size()) /
-                               static_cast<double>(std::max<long long>(1, samples.playthroughs / kLevels));
+    state.counters["frames"] =
+        static_cast<double>(samples.frameCpuNs.size()) /
+        static_cast<double>(std::max<long long>(1, samples.playthroughs / static_cast<long long>(levels.size())));
 }
-BENCHMARK(BM_WorldOneFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One benchmark per catalogued level and one per world, as the catalogue stands.
+void RegisterCatalogue() {
+    Prepare();
+    std::vector<std::vector<int>> worlds;
+    for (const LevelData& level : LevelDataParser::ParseLevelData("LevelsData")) {
+        benchmark::RegisterBenchmark(("BM_LevelFrames/" + std::to_string(level.absoluteLevelId)).c_str(), BM_LevelFrames)
+            ->Arg(level.absoluteLevelId)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        if (level.worldId < 1) continue;
+        if (worlds.size() < static_cast<size_t>(level.worldId)) worlds.resize(static_cast<size_t>(level.worldId));
+        worlds[static_cast<size_t>(level.worldId - 1)].push_back(level.absoluteLevelId);
+    }
+    for (size_t w = 0; w < worlds.size(); ++w)
+        if (!worlds[w].empty())
+            benchmark::RegisterBenchmark(("BM_World" + std::to_string(w + 1) + "Frames").c_str(), BM_WorldFrames, worlds[w])
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RegisterCatalogue();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
