@@ -1,7 +1,6 @@
 #include "props/DeadlySawBehaviour.h"
 
 #include "enemies/EnemyController.h"
-#include "platform/core/EventList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
@@ -10,16 +9,11 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "player/BulletBehaviour.h"
+#include "player/GrenadeBehaviour.h"
 
 namespace vk {
 
 VK_REGISTER_COMPONENT(DeadlySawBehaviour);
-
-namespace {
-// Grenades reach the saw through their registered entry point, so the saw does not depend on
-// the thrower's code.
-constexpr const char* kGrenadeType = "GrenadeBehaviour";
-}  // namespace
 
 void DeadlySawBehaviour::Reflect(Reflector& r) {
     r.Field("rotationSpeed", rotationSpeed);
@@ -43,8 +37,7 @@ void DeadlySawBehaviour::Touch(GameObject& other) {
     if (EnemyController* enemy = other.GetComponent<EnemyController>())
         enemy->HitByDeadlySaw(transform().position(), hitForce);
     if (other.GetComponent<BulletBehaviour>()) Runtime::Current().Destroy(&other);
-    if (Component* grenade = other.GetComponentByTypeName(kGrenadeType))
-        InvokeEntryPoint(*grenade, "Explode", {});
+    if (GrenadeBehaviour* grenade = other.GetComponent<GrenadeBehaviour>()) grenade->Explode();
 }
 
 }  // namespace vk

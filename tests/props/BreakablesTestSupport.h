@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/EventList.h"
 #include "core/Explodable.h"
+#include "platform/core/EventList.h"
 #include "tests/player/GameplayTestSupport.h"
 
 namespace vk::test {
@@ -14,9 +14,9 @@ struct BreakablesFixture : GameplayFixture {
     void SetUp() override {
         GameplayFixture::SetUp();
         auto clips = GameplayClips();
-        for (const char* name :
-             {"snd_hit_metal_box", "snd_hit_metal_box_destroy", "snd_wood_chest_destroy", "snd_tnt_explode",
-              "snd_balloon_pop", "snd_hit_glass", "snd_physical_object_hit", "snd_coin"})
+        for (const char* name : {"snd_hit_metal_box", "snd_hit_metal_box_destroy", "snd_wood_chest_destroy",
+                                 "snd_tnt_explode", "snd_balloon_pop", "snd_hit_glass",
+                                 "snd_physical_object_hit", "snd_coin", "snd_potion_and_debris_explode"})
             clips.push_back({name, 0.1f});
         WriteClips(clips);
     }

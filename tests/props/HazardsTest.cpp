@@ -97,6 +97,18 @@ TEST_F(HazardsTest, ASawThrowsAnEnemyAwayEatsBulletsAndLeavesAHostageToItsOwnKno
     EXPECT_EQ(BulletBehaviour::BULLETS_EXISTS, 0);
 }
 
+TEST_F(HazardsTest, ASawSetsOffAGrenadeThatTouchesIt) {
+    Saw({0.0f, 0.0f});
+    Ref<GameObject> grenade = Templates::Instantiate("Prefabs/Grenades/Grenade", {-1.5f, 0.0f}, 0.0f)->ref();
+    ASSERT_TRUE(grenade);
+    auto* body = grenade->GetComponent<Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    body->SetVelocity({6.0f, 0.0f});
+    Steps(20);
+    EXPECT_FALSE(grenade) << "it went off on the saw, long before its fuse";
+    EXPECT_EQ(Played("snd_potion_and_debris_explode"), 1);
+}
+
 TEST_F(HazardsTest, ASawTurnsClockwiseAtItsSpeed) {
     DeadlySawBehaviour* saw = Saw({0.0f, 0.0f});
     saw->rotationSpeed = 90.0f;
