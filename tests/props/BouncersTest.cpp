@@ -334,6 +334,7 @@ TEST_F(LaserTest, AnEffectorEnteringTheBeamGetsThePlainOrTheExplosionReaction) {
         laser->PerformExplosion = explosion;
         laser->rayMask = 0;  // nothing stops this beam
         GameObject* body = Body({-3.0f, 0.0f}, {10.0f, 0.0f});
+        const Ref<GameObject> bodyLeft = body->ref();  // empty once the body is gone
         auto* effector = body->AddComponent<LaserEffector>();
         std::vector<std::string> heard;
         effector->OnLaserEnterAction.AddListener([&] { heard.push_back("enter"); });
@@ -343,10 +344,10 @@ TEST_F(LaserTest, AnEffectorEnteringTheBeamGetsThePlainOrTheExplosionReaction) {
             {body->ref(), "LaserEffector", "DestroyObject", EventEntry::ArgMode::None, {}});
         Steps(20);
         EXPECT_EQ(heard, (std::vector<std::string>{explosion ? "explosion" : "enter"}));
-        EXPECT_EQ(body->isDestroyed(), !explosion) << "the wired list burns the body on a plain touch";
+        EXPECT_EQ(!bodyLeft, !explosion) << "the wired list burns the body on a plain touch";
         runtime->Destroy(&laser->gameObject());
         runtime->Destroy(plain);
-        if (!body->isDestroyed()) runtime->Destroy(body);
+        if (bodyLeft) runtime->Destroy(bodyLeft.get());
         Steps(1);
     }
 }

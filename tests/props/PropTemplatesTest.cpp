@@ -80,9 +80,9 @@ TEST_F(PropTemplatesTest, ALaserBeamEndsOnTheFloorAndBurnsAShotThatCrossesIt) {
     Steps(2);
     auto* beam = laser->transform().Find("Beam")->gameObject().GetComponent<LaserBehaviour>();
     EXPECT_NEAR(beam->BeamDistance(), 6.0f, 1e-3f);
-    GameObject* bullet = Shot({-3.0f, 0.0f}, {1.0f, 0.0f});
+    const Ref<GameObject> bullet = Shot({-3.0f, 0.0f}, {1.0f, 0.0f})->ref();
     Steps(10);
-    EXPECT_TRUE(bullet->isDestroyed());
+    EXPECT_FALSE(bullet) << "the beam burns the shot";
     EXPECT_EQ(BulletBehaviour::BULLETS_EXISTS, 0);
     EXPECT_EQ(Played(LaserBehaviour::kContactSound), 1) << "the touch sounds";
 }
