@@ -5,26 +5,63 @@
 #include "audio/AudioController.h"
 #include "core/GameActions.h"
 #include "menus/BackManager.h"
-#include "menus/CanvasPanelAnimation.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Runtime.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace vk {
 
 VK_REGISTER_COMPONENT(UI_LosePanel);
 
 namespace {
+
+constexpr float kShadeTime = 0.8f;
+constexpr float kBodyTime = 0.4f, kBodyDelay = 0.2f;
+constexpr float kTextsTime = 0.4f, kTextsDelay = 0.7f;
+constexpr float kButtonsTime = 0.3f, kButtonsDelay = 0.5f;
+constexpr float kOutShadeTime = 0.3f, kOutBodyTime = 0.2f, kOutBodyDelay = 0.1f;
+
 void PlayButtonSound() {
     if (AudioController::IsQuitting()) return;
     if (AudioController* audio = AudioController::instance()) audio->Play("snd_button");
 }
+
+void ScaleIn(const Ref<RectTransform>& rect, float time, float delay, Ease ease) {
+    if (!rect) return;
+    rect->transform().SetLocalScale({0.0f, 0.0f});
+    Tween::Scale(&rect->gameObject(), 1.0f, time).SetDelay(delay).SetEase(ease);
+}
+
+void FadeShade(const Ref<CanvasGroup>& shade, float to, float time, std::function<void()> done = {}) {
+    if (!shade) {
+        if (done) done();
+        return;
+    }
+    Ref<CanvasGroup> g = shade;
+    auto tween = Tween::Alpha(
+                     &g->gameObject(), [g] { return g ? g->alpha : 0.0f; },
+                     [g](float a) {
+                         if (CanvasGroup* c = g.get()) c->alpha = a;
+                     },
+                     to, time)
+                     .SetEase(Ease::Linear);
+    if (done) tween.OnComplete(std::move(done));
+}
+
 }  // namespace
 
 void UI_LosePanel::Reflect(Reflector& r) {
-    r.Field("skipButton", skipButton);
+    r.Field("ShadowPanel", ShadowPanel);
+    r.Field("ScalableContent", ScalableContent);
+    r.Field("ButtonsTransforms", ButtonsTransforms);
+    r.Field("Text_1", Text_1);
+    r.Field("Text_2", Text_2);
+    r.Field("noAdvertNote", noAdvertNote);
     r.Method("restartButtonPressed", [this] { restartButtonPressed(); });
     r.Method("skipButtonPressed", [this] { skipButtonPressed(); });
     r.Method("OnBackAction", [this] { OnBackAction(); });
@@ -32,30 +69,56 @@ void UI_LosePanel::Reflect(Reflector& r) {
 }
 
 void UI_LosePanel::Awake() {
-    animation_ = Ref<CanvasPanelAnimation>::From(gameObject().GetComponent<CanvasPanelAnimation>());
+    // The starting look; the entrance grows everything from here.
+    if (CanvasGroup* shade = ShadowPanel.get()) shade->alpha = 0.0f;
+    for (auto* rect : {&ScalableContent, &Text_1, &Text_2})
+        if (*rect) (*rect)->transform().SetLocalScale({0.0f, 0.0f});
+    for (const auto& button : ButtonsTransforms)
+        if (button) button->transform().SetLocalScale({0.0f, 0.0f});
+    if (noAdvertNote) noAdvertNote->SetActive(false);
     if (!BackManager::IsQuitting())
         if (BackManager* back = BackManager::instance()) {
             back->RegisterObject(this);
             registered_ = true;
         }
+    GameEndPermissions::IncreaseCompletedGames();
+    GameEndPermissions::RequestRateAppPanel();
 }
 
 void UI_LosePanel::Initialize() {
-    if (!AdsController::RewardedAdLoaded()) DisableSkipButton();
-    if (animation_) animation_->FadeIn();
+    FadeShade(ShadowPanel, 1.0f, kShadeTime);
+    ScaleIn(ScalableContent, kBodyTime, kBodyDelay, Ease::OutBack);
+    ScaleIn(Text_1, kTextsTime, kTextsDelay, Ease::BackOutStrong);
+    ScaleIn(Text_2, kTextsTime, kTextsDelay, Ease::BackOutStrong);
+    for (const auto& button : ButtonsTransforms) ScaleIn(button, kButtonsTime, kButtonsDelay, Ease::OutBack);
+    if (AdsController::RewardedAdLoaded()) return;
+    GameObject* skip = SkipButton();
+    const bool offered = skip && skip->activeSelf();  // not when the level cannot be skipped anyway
+    DisableSkipButton();
+    if (offered && noAdvertNote) noAdvertNote->SetActive(true);
+}
+
+GameObject* UI_LosePanel::SkipButton() const {
+    if (ButtonsTransforms.empty() || !ButtonsTransforms.front()) return nullptr;
+    return &ButtonsTransforms.front()->gameObject();
 }
 
 void UI_LosePanel::DisableSkipButton() {
-    if (!skipButton) return;
-    if (auto* button = skipButton->GetComponent<Button>()) button->SetInteractable(false);
-    skipButton->SetActive(false);
+    GameObject* skip = SkipButton();
+    if (!skip) return;
+    if (auto* button = skip->GetComponent<Button>()) button->SetInteractable(false);
+    skip->SetActive(false);
 }
 
 void UI_LosePanel::skipButtonPressed() {
     PlayButtonSound();
-    if (adHandler_) AdsController::OnRewardedAdWatched.Remove(adHandler_);
-    adHandler_ = AdsController::OnRewardedAdWatched.Add([this] { OnRewaredAdWatched(); });
-    if (AdsController* ads = AdsController::instance()) ads->ShowRewardedAd("skip_level");
+    ClearRewardedHandler();
+    adHandler_ = AdsController::OnRewardedAdWatched.Add([this] {
+        ClearRewardedHandler();
+        OnRewaredAdWatched();
+    });
+    if (!AdsController::IsQuitting())
+        if (AdsController* ads = AdsController::instance()) ads->ShowRewardedAd("skip_level");
 }
 
 void UI_LosePanel::OnRewaredAdWatched() {
@@ -68,7 +131,11 @@ void UI_LosePanel::restartButtonPressed() {
     if (pressed_) return;
     pressed_ = true;
     PlayButtonSound();
-    continuation_.Run(*this, GameEndPermissions::RequestAd(false), [] { GameActions::OnRestartLevel.Rise(); });
+    continuation_.Run(*this, GameEndPermissions::RequestAd(false), [this] { OnDiscountPanelClosed(); });
+}
+
+void UI_LosePanel::OnDiscountPanelClosed() {
+    GameActions::OnRestartLevel.Rise();
 }
 
 void UI_LosePanel::OnBackAction() {
@@ -78,12 +145,19 @@ void UI_LosePanel::OnBackAction() {
 }
 
 void UI_LosePanel::AnimateOUT() {
-    if (animation_) {
-        animation_->destroyOnHide = true;
-        animation_->FadeOut();
-    } else {
-        Runtime::Current().Destroy(&gameObject());
-    }
+    if (leaving_) return;
+    leaving_ = true;
+    Ref<GameObject> self = gameObject().ref();
+    FadeShade(ShadowPanel, 0.0f, kOutShadeTime, [self] {
+        if (GameObject* obj = self.get()) Runtime::Current().Destroy(obj);
+    });
+    if (RectTransform* body = ScalableContent.get())
+        Tween::Scale(&body->gameObject(), 0.0f, kOutBodyTime).SetDelay(kOutBodyDelay).SetEase(Ease::Linear);
+}
+
+void UI_LosePanel::ClearRewardedHandler() {
+    if (adHandler_) AdsController::OnRewardedAdWatched.Remove(adHandler_);
+    adHandler_ = 0;
 }
 
 void UI_LosePanel::StopBackKey() {
@@ -96,8 +170,7 @@ void UI_LosePanel::StopBackKey() {
 void UI_LosePanel::OnDestroy() {
     StopBackKey();
     continuation_.Cancel();
-    if (adHandler_) AdsController::OnRewardedAdWatched.Remove(adHandler_);
-    adHandler_ = 0;
+    ClearRewardedHandler();
 }
 
 }  // namespace vk

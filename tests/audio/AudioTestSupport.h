@@ -50,9 +50,10 @@ struct TestClip {
 };
 
 inline std::vector<TestClip> DefaultClips() {
-    return {{"snd_button", 0.3f},          {"snd_coin", 0.3f},           {"snd_death_enemy_1", 0.3f},
-            {"snd_death_enemy_2", 0.3f},   {"snd_death_enemy_3", 0.3f},  {"snd_death_enemy_4", 0.3f},
-            {"snd_laser_idle_loop", 0.5f}, {"msc_game_1", 1.0f},         {"msc_game_2", 1.5f}};
+    return {{"snd_button", 0.3f},          {"snd_coin", 0.3f},          {"snd_death_enemy_1", 0.3f},
+            {"snd_death_enemy_2", 0.3f},   {"snd_death_enemy_3", 0.3f}, {"snd_death_enemy_4", 0.3f},
+            {"snd_laser_idle_loop", 0.5f}, {"msc_game_1", 1.0f},        {"msc_game_2", 1.5f},
+            {"snd_star_1", 0.3f},          {"snd_star_2", 0.3f},        {"snd_star_3", 0.3f}};
 }
 
 class AudioFixture : public ::testing::Test {
@@ -79,8 +80,8 @@ protected:
         std::string json = "{\"clips\": [";
         for (size_t i = 0; i < clips.size(); ++i) {
             WriteSilentWav(root_ / "Audio" / (clips[i].name + ".wav"), clips[i].seconds);
-            json += (i ? ", " : "") + std::string("{\"name\": \"") + clips[i].name + "\", \"file\": \"Audio/" +
-                    clips[i].name + ".wav\"}";
+            json += (i ? ", " : "") + std::string("{\"name\": \"") + clips[i].name +
+                    "\", \"file\": \"Audio/" + clips[i].name + ".wav\"}";
         }
         std::ofstream(root_ / "AudioLibrary.json") << json << "]}";
     }
