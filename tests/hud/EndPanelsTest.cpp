@@ -56,7 +56,7 @@ struct EndPanelsTest : test::HudFixture {
 
     ScriptedAds* UseAds() {
         ScriptedAds* made = nullptr;
-        AdsController::SetProviderFactory([&made] {
+        AdsController::SetProviderFactory([&made](Component&) {
             auto ads = std::make_unique<ScriptedAds>();
             made = ads.get();
             return ads;
