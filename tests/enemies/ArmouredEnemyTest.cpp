@@ -12,6 +12,7 @@
 #include "enemies/EnemyProtectionManager.h"
 #include "enemies/KevlarEnemyExplosionController.h"
 #include "platform/render/SpriteRenderer.h"
+#include "props/Explosion.h"
 #include "tests/player/GameplayTestSupport.h"
 
 using namespace vk;
@@ -130,18 +131,20 @@ TEST_F(ArmouredEnemyTest, WithDestroyAllAfterHitOneBulletStripsEveryPieceAndBare
 
 TEST_F(ArmouredEnemyTest, TheFirstBlastStripsTheArmourAndTheSecondKills) {
     EnemyController* e = Armoured();
-    auto* blast = e->gameObject().GetComponent<KevlarEnemyExplosionController>();
-    ASSERT_NE(blast, nullptr);
+    Explosion::Settings blast;
+    blast.centre = kFeet + Vector2{1.0f, 1.0f};
+    blast.radius = 2.0f;
+    blast.power = 0.0f;
     Steps(1);
-    blast->OnExplosion();
+    Explosion::Blast(blast);
     EXPECT_EQ(PiecesOn(e), "");
-    EXPECT_FALSE(e->IsDead());
+    EXPECT_FALSE(e->IsDead()) << "one blast reaches every piece and the figure, yet only strips it";
     EXPECT_TRUE(hits.empty()) << "a blast is not an armour hit";
     Steps(2);
-    blast->OnExplosion();
+    Explosion::Blast(blast);
     EXPECT_TRUE(e->IsDead());
     EXPECT_EQ(causes, (std::vector<DeathCause>{DeathCause::Grenade}));
-    blast->OnExplosion();
+    e->gameObject().GetComponent<KevlarEnemyExplosionController>()->OnExplosion();
     EXPECT_EQ(causes.size(), 1u) << "a blast on the dead figure reports nothing";
 }
 
