@@ -63,7 +63,8 @@ void NecroTombstoneBehaviour::PoppingTween(float value) {
     if (!stone) return;
     stone->transform().SetLocalPosition(startingPos + (finishingPos - startingPos) * value);
     // Figures also stand on thin ledges, with no ground to hide the stone: it fades as it sinks.
-    for (SpriteRenderer* s : stone->GetComponentsInChildren<SpriteRenderer>(true)) s->color.a = std::clamp(value, 0.0f, 1.0f);
+    for (SpriteRenderer* s : stone->GetComponentsInChildren<SpriteRenderer>(true))
+        s->color.a = std::clamp(value, 0.0f, 1.0f);
 }
 
 }  // namespace vk
