@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Explosion.h"
 #include "core/GameActions.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyProtection.h"
 #include "enemies/EnemyProtectionManager.h"
 #include "enemies/KevlarEnemyExplosionController.h"
 #include "platform/render/SpriteRenderer.h"
-#include "props/Explosion.h"
 #include "tests/player/GameplayTestSupport.h"
 
 using namespace vk;
