@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "profile/UserPreferences.h"
+#include "tests/support/TempFolder.h"
 
 namespace vk::test {
 
@@ -60,9 +62,8 @@ class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         SingletonRegistry::ResetAll();
-        std::string pattern = (std::filesystem::temp_directory_path() / "vk-audio-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        temp_.emplace("vk-audio");
+        root_ = temp_->path();
         savedRoots_ = Resources::Roots();
         // Templates come from the game's assets; the clip library from the test's own root.
         Resources::SetRoots({root_.string(), VK_SOURCE_ASSETS_DIR});
@@ -72,8 +73,7 @@ protected:
         runtime_.reset();
         SingletonRegistry::ResetAll();
         Resources::SetRoots(savedRoots_);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+        temp_.reset();
     }
 
     void WriteLibrary(const std::vector<TestClip>& clips) {
@@ -108,6 +108,7 @@ protected:
     }
 
     std::filesystem::path root_;
+    std::optional<TempFolder> temp_;
     std::vector<std::string> savedRoots_;
     std::unique_ptr<Runtime> runtime_;
     AudioSystem* audio_ = nullptr;

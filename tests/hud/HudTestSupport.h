@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/core/Screen.h"
 #include "profile/StorageSettings.h"
 #include "tests/audio/AudioTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace vk::test {
 
@@ -24,9 +26,8 @@ class HudFixture : public AudioFixture {
 protected:
     void SetUp() override {
         AudioFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "vk-hud-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        data_ = pattern;
+        temp_.emplace("vk-hud");
+        data_ = temp_->path();
         previousData_ = DataFolder::Path();
         DataFolder::SetPath(data_.string());
         StorageSettings::Reload();
@@ -51,14 +52,14 @@ protected:
         Device::ResetOverrides();
         DataFolder::SetPath(previousData_);
         StorageSettings::Reload();
-        std::error_code ec;
-        std::filesystem::remove_all(data_, ec);
+        temp_.reset();
     }
     // Game-time seconds in 0.02 s frames.
     void Seconds(float s) { Frames(static_cast<int>(s / 0.02f + 0.5f), 0.02f); }
     int ButtonSounds() const { return audio_->PlayCount("snd_button"); }
 
     std::filesystem::path data_;
+    std::optional<TempFolder> temp_;
     std::string previousData_;
     int restarts_ = 0;
     int menus_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "tests/support/TempFolder.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -19,12 +20,11 @@ const char* const kLanguageLine = "Język w którym wyświetlamy teksty: ";
 
 // Small language tables in a resource root of their own; "which" names the table that answered.
 struct LanguageControllerTest : ::testing::Test {
-    fs::path root;
+    test::TempFolder temp{"vk-l10n"};
+    const fs::path root = temp.path();
 
     void SetUp() override {
         SingletonRegistry::ResetAll();
-        std::string pattern = (fs::temp_directory_path() / "vk-l10n-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         fs::create_directories(root / "Languages");
         WriteTable("English",
                    "[which]\ntext = English\n"
@@ -41,7 +41,6 @@ struct LanguageControllerTest : ::testing::Test {
         Device::ResetOverrides();
         SingletonRegistry::ResetAll();
         Resources::SetRoots({VK_SOURCE_ASSETS_DIR});
-        fs::remove_all(root);
     }
     void WriteTable(const std::string& language, const std::string& text) {
         std::ofstream(root / "Languages" / ("Strings_" + language + ".txt"), std::ios::binary) << text;

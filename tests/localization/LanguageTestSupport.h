@@ -5,23 +5,25 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
 #include "core/Singleton.h"
 #include "platform/core/Device.h"
 #include "platform/core/Resources.h"
+#include "tests/support/TempFolder.h"
 
 namespace vk::test {
 
 struct LanguageRootFixture : ::testing::Test {
     std::filesystem::path root;
+    std::optional<TempFolder> temp_;
 
     void SetUp() override {
         SingletonRegistry::ResetAll();
-        std::string pattern = (std::filesystem::temp_directory_path() / "vk-l10n-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        temp_.emplace("vk-l10n");
+        root = temp_->path();
         std::filesystem::create_directories(root / "Languages");
         Resources::SetRoots({root.string(), VK_SOURCE_ASSETS_DIR});
         Device::OverrideSystemLanguage("English");
@@ -30,8 +32,7 @@ struct LanguageRootFixture : ::testing::Test {
         Device::ResetOverrides();
         SingletonRegistry::ResetAll();
         Resources::SetRoots({VK_SOURCE_ASSETS_DIR});
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        temp_.reset();
     }
     void WriteTable(const std::string& language, const std::string& text) {
         std::ofstream(root / "Languages" / ("Strings_" + language + ".txt"), std::ios::binary) << text;

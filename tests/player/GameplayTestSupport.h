@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "player/BulletBehaviour.h"
 #include "tests/audio/AudioTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace vk::test {
 
@@ -48,9 +50,8 @@ inline std::vector<GameplayClip> GameplayClips() {
 class GameplayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vk-gameplay-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        temp_.emplace("vk-gameplay");
+        root_ = temp_->path();
         previousData_ = DataFolder::Path();
         DataFolder::SetPath((root_ / "data").string());
         savedRoots_ = Resources::Roots();
@@ -83,8 +84,7 @@ protected:
         Resources::SetRoots(savedRoots_);
         Templates::ClearCache();
         DataFolder::SetPath(previousData_);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+        temp_.reset();
     }
 
     void WriteClips(const std::vector<GameplayClip>& clips) {
@@ -133,6 +133,7 @@ protected:
     }
 
     std::filesystem::path root_;
+    std::optional<TempFolder> temp_;
     std::string previousData_;
     std::vector<std::string> savedRoots_;
     std::unique_ptr<Runtime> runtime;

@@ -19,6 +19,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/services/cloud/SavedGameService.h"
 #include "profile/StorageSettings.h"
+#include "tests/support/TempFolder.h"
 
 namespace vk::test {
 
@@ -31,9 +32,8 @@ class DataFolderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "vk-profile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        temp_.emplace("vk-profile");
+        dir_ = temp_->path().string();
         previousData_ = DataFolder::Path();
         DataFolder::SetPath(dir_);
         previousRoots_ = Resources::Roots();
@@ -55,8 +55,7 @@ protected:
         Resources::SetRoots(previousRoots_);
         StorageSettings::Reload();
         DataFolder::SetPath(previousData_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        temp_.reset();
     }
     static void SetTimeZone(const char* tz) {
         ::setenv("TZ", tz, 1);
@@ -65,6 +64,7 @@ protected:
     std::string Path(const std::string& name) const { return (std::filesystem::path(dir_) / name).string(); }
 
     std::string dir_;
+    std::optional<TempFolder> temp_;
     std::chrono::system_clock::time_point now_;
 
 private:

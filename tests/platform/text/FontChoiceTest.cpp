@@ -9,6 +9,7 @@
 #include "platform/text/FontSet.h"
 #include "platform/text/RichText.h"
 #include "platform/text/TextLayout.h"
+#include "tests/support/TempFolder.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -31,11 +32,9 @@ struct FontChoiceTest : ::testing::Test {
 
 // A folder holding only the two required font files, as on a machine without fonts-dejavu-extra.
 struct RequiredFontsOnly {
-    fs::path dir;
+    test::TempFolder temp{"vk-fonts"};
+    const fs::path dir = temp.path();
     RequiredFontsOnly() {
-        std::string pattern = (fs::temp_directory_path() / "vk-fonts-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) return;
-        dir = pattern;
         FontSet all;
         for (FontFace face : {FontFace::Primary, FontFace::Fallback})
             for (bool bold : {false, true}) {
@@ -43,10 +42,6 @@ struct RequiredFontsOnly {
                 std::error_code ec;
                 if (!from.empty()) fs::create_symlink(from, dir / from.filename(), ec);
             }
-    }
-    ~RequiredFontsOnly() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 };
 
