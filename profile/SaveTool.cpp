@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/core/CommandLine.h"
 #include "platform/core/DataFolder.h"
 #include "profile/DES.h"
 #include "profile/StorageSettings.h"
@@ -62,23 +63,23 @@ std::optional<std::string> ReadWhole(const std::string& path) {
 
 bool ParseArgs(const std::vector<std::string>& args, Args& a, std::ostream& err) {
     std::vector<std::string> positional;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& s = args[i];
-        if (s == "--help" || s == "-h") {
+    CommandLine line(args);
+    while (line.Next()) {
+        if (line.IsHelp()) {
             a.command = "help";
             return true;
         }
-        if (s == "--data-dir" || s == "--key") {
-            if (i + 1 >= args.size()) {
-                err << "vantor-save: " << s << " needs a value\n";
+        if (line.Is("--data-dir") || line.Is("--key")) {
+            const bool key = line.Is("--key");
+            if (!line.Value(key ? a.key.emplace() : a.dataDir)) {
+                err << "vantor-save: " << line.error() << "\n";
                 return false;
             }
-            (s == "--key" ? a.key.emplace() : a.dataDir) = args[++i];
-        } else if (s.rfind("--", 0) == 0) {
-            err << "vantor-save: unknown option " << s << "\n";
-            return false;
+        } else if (line.IsWord()) {
+            positional.push_back(line.current());
         } else {
-            positional.push_back(s);
+            err << "vantor-save: " << line.Unknown() << "\n";
+            return false;
         }
     }
     if (positional.empty()) return false;

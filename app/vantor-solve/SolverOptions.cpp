@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/CommandLine.h"
 #include "session/HeadlessLevelRun.h"
 
 namespace vk::solve {
@@ -28,18 +29,16 @@ bool ParseDouble(const std::string& s, double& out) {
 
 std::optional<SolverOptions> ParseSolverOptions(const std::vector<std::string>& args, std::string& error) {
     SolverOptions o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+    CommandLine line(args);
+    while (line.Next()) {
+        const std::string& a = line.current();
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
+            if (line.Value(out)) return true;
+            error = line.error();
+            return false;
         };
         std::string v;
-        if (a == "--help" || a == "-h") {
+        if (line.IsHelp()) {
             o.help = true;
         } else if (a == "--mode") {
             if (!value(v)) return std::nullopt;
@@ -87,7 +86,7 @@ std::optional<SolverOptions> ParseSolverOptions(const std::vector<std::string>& 
         } else if (a == "--require-three-stars") {
             o.requireThreeStars = true;
         } else {
-            error = "unknown option '" + a + "' (see --help)";
+            error = line.Unknown();
             return std::nullopt;
         }
     }

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "localization/GameLanguage.h"
+#include "platform/core/CommandLine.h"
 
 namespace vk {
 namespace {
@@ -75,18 +76,16 @@ const char* OptionsHelp() {
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+    CommandLine line(args);
+    while (line.Next()) {
+        const std::string& a = line.current();
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
+            if (line.Value(out)) return true;
+            error = line.error();
+            return false;
         };
         std::string v;
-        if (a == "--help" || a == "-h") {
+        if (line.IsHelp()) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
@@ -189,7 +188,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             else
                 o.screenshot = v;
         } else {
-            error = "unknown option '" + a + "' (try --help)";
+            error = line.Unknown();
             return std::nullopt;
         }
     }
