@@ -29,7 +29,8 @@ VK_SESSION_STATE(BulletBehaviour) {
 VK_REGISTER_COMPONENT(BulletBehaviour);
 
 namespace {
-// Unity-style vector equality: the stuck test compares with zero within this squared distance.
+// Two unit directions count as exact opposites when their sum is this close to zero (squared):
+// float rounding never leaves an exact zero, but a real turn leaves far more than this.
 constexpr float kZeroSqr = 1e-10f;
 
 IBulletPathChanger* FindPathChanger(Collider2D* other) {
