@@ -22,7 +22,7 @@ bool CameraData::FitCamera(Camera& camera, LevelSize levelSize) const {
         Log::Error("Camera has no aspect ratio; level camera not sized");
         return false;
     }
-    camera.orthographicSize = *size / aspect;
+    camera.FitWidth(*size);
     return true;
 }
 

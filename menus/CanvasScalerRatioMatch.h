@@ -14,10 +14,14 @@ public:
     bool inverseScale = false;
 
     void Awake() override;
+    void Update() override;  // matches again when the screen changes shape
     void Reflect(Reflector& r) override;
 
     // 1 (match height) or 0 (match width) for a screen of that aspect.
     static float MatchFor(float screenRatio, bool inverse);
+
+private:
+    unsigned screenVersion_ = 0;
 };
 
 }  // namespace vk

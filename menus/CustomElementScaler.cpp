@@ -50,13 +50,22 @@ Vector2 CustomElementScaler::ScaledFor(Vector2 current, float screenRatio, float
 }
 
 void CustomElementScaler::Start() {
-    CanvasScaler* scaler = FindScaler(*this);
-    if (!scaler) {
+    if (!FindScaler(*this)) {
         Log::Error("CustomElementScaler need CanvasScaler to work");
         return;
     }
-    Transform& t = transform();
-    t.SetLocalScale(ScaledFor(t.localScale(), ScreenRatio(), ReferenceRatio(*scaler)));
+    designScale_ = transform().localScale();
+    Apply();
+}
+
+void CustomElementScaler::Update() {
+    if (screenVersion_ != Screen::sizeVersion()) Apply();
+}
+
+void CustomElementScaler::Apply() {
+    screenVersion_ = Screen::sizeVersion();
+    if (CanvasScaler* scaler = FindScaler(*this))
+        transform().SetLocalScale(ScaledFor(designScale_, ScreenRatio(), ReferenceRatio(*scaler)));
 }
 
 }  // namespace vk

@@ -21,6 +21,7 @@ public:
     bool inverseScale = false;
 
     void Start() override;
+    void Update() override;  // scales again from the design scale when the screen changes shape
     void Reflect(Reflector& r) override;
 
     // The scale an element of scale `current` gets for those aspects.
@@ -31,6 +32,11 @@ public:
     // Reference width / height of that scaler; the screen's width / height.
     static float ReferenceRatio(const CanvasScaler& scaler);
     static float ScreenRatio();
+
+private:
+    void Apply();
+    Vector2 designScale_{1.0f, 1.0f};
+    unsigned screenVersion_ = 0;
 };
 
 }  // namespace vk

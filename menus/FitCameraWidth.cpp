@@ -19,7 +19,7 @@ void FitCameraWidth::CalculateCameraSize() {
     if (!camera) return;
     float aspect = camera->aspect();
     if (!(aspect > 0.0f)) return;  // a zero-sized screen has no shape to fit
-    camera->orthographicSize = CameraWidth / aspect;
+    camera->FitWidth(CameraWidth);
 }
 
 void FitCameraWidth::CalculateCameraSize(LevelSize size) {

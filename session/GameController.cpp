@@ -144,7 +144,7 @@ void GameController::SpawnLevel() {
     if (camera) {
         auto size = CameraData::Load(cameraData).GetCameraSize(prefabData->levelSize);
         if (!size) return;  // no size for this level: the set-up stops (logged)
-        camera->orthographicSize = *size / camera->aspect();
+        camera->FitWidth(*size);
     }
 
     for (const auto& sprites : bulletSpritesList)
@@ -373,7 +373,9 @@ Routine GameController::WinSequence() {
     Play("snd_win");
 }
 
-void GameController::Decide(LevelResult result) { GameActions::OnLevelDecided.Invoke(result); }
+void GameController::Decide(LevelResult result) {
+    GameActions::OnLevelDecided.Invoke(result);
+}
 
 // --- losses ---------------------------------------------------------------------------------------
 
@@ -381,8 +383,7 @@ void GameController::ShowLosePanel(LoseType type) {
     const auto& level = gameData.LevelData();
     const bool showSkip = level && GameplayeHelper::CanLevelBeSkipped(gameData.Mode(), *level);
     if (endPanelsFactory)
-        if (UI_LosePanel* panel = endPanelsFactory->CreateLosePanel(
-                type, false, showSkip))
+        if (UI_LosePanel* panel = endPanelsFactory->CreateLosePanel(type, false, showSkip))
             panel->Initialize();
     Play("snd_lose");
 }

@@ -12,6 +12,7 @@
 #include "session/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
+#include "platform/core/Camera.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Device.h"
 #include "platform/core/InputScript.h"
@@ -166,6 +167,7 @@ int RunGame(const Options& o) {
     const bool wantShot = !o.screenshot.empty();
     bool shotTaken = false, shotFailed = false;
     FramePacer pacer;
+    unsigned screenVersion = Screen::sizeVersion();
     while (!ShouldStop(o, runtime)) {
         float dt = runtime.time().fixedDeltaTime;
         if (window) {
@@ -178,6 +180,14 @@ int RunGame(const Options& o) {
                 if (levelRun && e.kind == InputScriptEvent::Kind::Down && !levelRun->acceptsInput())
                     ReportEarlyPress(o.script, e);
             });
+        if (window) {
+            // F11 from the keyboard or a script.
+            if (runtime.input().keyDown("F11")) window->ToggleFullscreen();
+            if (Screen::sizeVersion() != screenVersion) {
+                screenVersion = Screen::sizeVersion();
+                Camera::RefitAll(runtime);
+            }
+        }
         runtime.Tick(dt);
         if (wantShot && !shotTaken && o.screenshotAt && runtime.time().realtime >= *o.screenshotAt - 1e-9) {
             shotTaken = true;

@@ -20,7 +20,19 @@ Vector2 Camera::ScreenToWorldPoint(Vector2 s) const {
 Vector2 Camera::WorldToScreenPoint(Vector2 p) const {
     Vector2 c = const_cast<Camera*>(this)->transform().position();
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    return {((p.x - c.x) / halfWidth() + 1.0f) * 0.5f * w, ((p.y - c.y) / orthographicSize + 1.0f) * 0.5f * h};
+    return {((p.x - c.x) / halfWidth() + 1.0f) * 0.5f * w,
+            ((p.y - c.y) / orthographicSize + 1.0f) * 0.5f * h};
+}
+
+void Camera::FitWidth(float width) {
+    fitWidth = width;
+    const float a = aspect();
+    if (width > 0.0f && a > 0.0f) orthographicSize = width / a;
+}
+
+void Camera::RefitAll(Runtime& runtime) {
+    for (Camera* c : runtime.FindObjectsOfType<Camera>())
+        if (c->fitWidth > 0.0f) c->FitWidth(c->fitWidth);
 }
 
 void Camera::Reflect(Reflector& r) {

@@ -19,6 +19,9 @@ float dpi();
 // Safe area in pixels, origin bottom-left; the whole screen unless a device or an override says so.
 Rect safeArea();
 void SetSize(int width, int height);
+// Goes up by one whenever the size changes (a window resized or put in full screen), so what is
+// fitted to the screen can tell when to fit again.
+unsigned sizeVersion();
 void SetDpi(float dpi);
 // Insets in pixels from each edge (a notched phone has a top inset); cleared by passing zeros.
 void SetSafeAreaInsets(float left, float top, float right, float bottom);

@@ -17,11 +17,15 @@ const char* kFillNames[] = {"None", "Horizontal", "Vertical", "Radial90", "Radia
 // Tiles beyond this are drawn stretched instead: a tiny tile on a big rectangle is a data error.
 constexpr int kMaxTiles = 4096;
 
-Vertex MakeVertex(Vector2 p, RGBA8 c, float u, float v) { return {p.x, p.y, c.r, c.g, c.b, c.a, u, v}; }
+Vertex MakeVertex(Vector2 p, RGBA8 c, float u, float v) {
+    return {p.x, p.y, c.r, c.g, c.b, c.a, u, v};
+}
 
 }  // namespace
 
-const char* SpriteDrawModeName(SpriteDrawMode m) { return kModeNames[static_cast<int>(m)]; }
+const char* SpriteDrawModeName(SpriteDrawMode m) {
+    return kModeNames[static_cast<int>(m)];
+}
 bool ParseSpriteDrawMode(const std::string& name, SpriteDrawMode& out) {
     for (int i = 0; i < 3; ++i)
         if (name == kModeNames[i]) {
@@ -30,7 +34,9 @@ bool ParseSpriteDrawMode(const std::string& name, SpriteDrawMode& out) {
         }
     return false;
 }
-const char* FillMethodName(FillMethod m) { return kFillNames[static_cast<int>(m)]; }
+const char* FillMethodName(FillMethod m) {
+    return kFillNames[static_cast<int>(m)];
+}
 bool ParseFillMethod(const std::string& name, FillMethod& out) {
     for (int i = 0; i < 6; ++i)
         if (name == kFillNames[i]) {
@@ -46,6 +52,11 @@ Painter::Painter(DrawList& list, SpriteLibrary& sprites, TextCache& text, bool d
 Affine2 Painter::ScreenView(int dw, int dh, int sw, int sh) {
     const float sx = sw > 0 ? static_cast<float>(dw) / sw : 1.0f;
     const float sy = sh > 0 ? static_cast<float>(dh) / sh : 1.0f;
+    // A screen narrower than the output (the window's upright band) is centred, unstretched.
+    if (sx > sy * 1.001f) {
+        const float left = (static_cast<float>(dw) - static_cast<float>(sw) * sy) * 0.5f;
+        return {sy, 0.0f, 0.0f, -sy, left, static_cast<float>(dh)};
+    }
     return {sx, 0.0f, 0.0f, -sy, 0.0f, static_cast<float>(dh)};
 }
 
@@ -69,8 +80,8 @@ void Painter::Quad(const Rect& r, float u0, float v0, float u1, float v1) {
     for (int i : {0, 1, 2, 0, 2, 3}) localIndices_.push_back(base + i);
 }
 
-void Painter::Flush(TextureId texture, const Affine2& model, Color color, const Rect& rect, bool flipX, bool flipY,
-                    bool snap) {
+void Painter::Flush(TextureId texture, const Affine2& model, Color color, const Rect& rect, bool flipX,
+                    bool flipY, bool snap) {
     if (local_.empty()) return;
     const Affine2 m = view_ * model;
     const RGBA8 c = ToRGBA8(color);
@@ -84,7 +95,8 @@ void Painter::Flush(TextureId texture, const Affine2& model, Color color, const 
     }
     if (snap) {
         // Text textures line up with device pixels, or filtering blurs every glyph.
-        const float dx = std::round(scratch_[3].x) - scratch_[3].x, dy = std::round(scratch_[3].y) - scratch_[3].y;
+        const float dx = std::round(scratch_[3].x) - scratch_[3].x,
+                    dy = std::round(scratch_[3].y) - scratch_[3].y;
         for (auto& v : scratch_) {
             v.x += dx;
             v.y += dy;
@@ -124,12 +136,13 @@ void Painter::FillPolygon(const std::vector<Vector2>& points, Color color, const
     Begin();
     if (!pixels_ || points.size() < 3) return;
     for (Vector2 p : points) local_.push_back({p, 0, 0});
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) localIndices_.insert(localIndices_.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        localIndices_.insert(localIndices_.end(), {0, i, i + 1});
     Flush(0, model, color, {}, false, false);
 }
 
-void Painter::DrawPolyline(const std::vector<Vector2>& input, float startWidth, float endWidth, Color startColor,
-                           Color endColor, bool loop, const Affine2& model) {
+void Painter::DrawPolyline(const std::vector<Vector2>& input, float startWidth, float endWidth,
+                           Color startColor, Color endColor, bool loop, const Affine2& model) {
     Begin();
     if (!pixels_) return;
     std::vector<Vector2> pts;
@@ -374,7 +387,8 @@ bool Painter::DrawSprite(const std::string& name, const Rect& rect, Color color,
 
 // --- text -----------------------------------------------------------------------------------------
 
-Vector2 Painter::MeasureText(const std::string& text, const TextStyle& style, Vector2 box, const Affine2& model) {
+Vector2 Painter::MeasureText(const std::string& text, const TextStyle& style, Vector2 box,
+                             const Affine2& model) {
     const float ps = std::max(DeviceScale(model).y, 1e-4f);
     const TextBlock& b = text_.Get(text, style, box.x, box.y, ps, false);
     return {b.blockWidth / ps, b.blockHeight / ps};
@@ -389,10 +403,12 @@ Vector2 Painter::DrawText(const std::string& text, const Rect& rect, const TextS
     const TextBlock& b = text_.Get(text, style, rect.width, rect.height, ps, true);
     const Vector2 size{b.blockWidth / ps, b.blockHeight / ps};
     if (!b.texture) return size;
-    const float fx = HorizontalOf(style.alignment) == HorizontalAlign::Left ? 0.0f
-                     : HorizontalOf(style.alignment) == HorizontalAlign::Center ? 0.5f : 1.0f;
-    const float fy = VerticalOf(style.alignment) == VerticalAlign::Upper ? 0.0f
-                     : VerticalOf(style.alignment) == VerticalAlign::Middle ? 0.5f : 1.0f;
+    const float fx = HorizontalOf(style.alignment) == HorizontalAlign::Left     ? 0.0f
+                     : HorizontalOf(style.alignment) == HorizontalAlign::Center ? 0.5f
+                                                                                : 1.0f;
+    const float fy = VerticalOf(style.alignment) == VerticalAlign::Upper    ? 0.0f
+                     : VerticalOf(style.alignment) == VerticalAlign::Middle ? 0.5f
+                                                                            : 1.0f;
     const float left = rect.x + (rect.width - size.x) * fx;
     const float top = rect.y + rect.height - (rect.height - size.y) * fy;
     const Rect quad{left - b.originX / ps, top + b.originY / ps - b.textureHeight / ps, b.textureWidth / ps,
@@ -434,6 +450,8 @@ void Painter::PopClipRect() {
     ApplyClip();
 }
 
-void Painter::ApplyClip() { list_.SetClip(clips_.empty() ? nullptr : &clips_.back()); }
+void Painter::ApplyClip() {
+    list_.SetClip(clips_.empty() ? nullptr : &clips_.back());
+}
 
 }  // namespace vk

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop window: portrait by default, resizable, F11 toggles fullscreen, high-DPI aware (the
-// game draws at the drawable size, which vk::Screen reports). It turns SDL events into the
+// The desktop window: portrait by default, resizable, full screen and back (to the size it had), high-DPI
+// aware (the game draws at the drawable size, which vk::Screen reports). It turns SDL events into the
 // runtime's input: the mouse and the first finger are the one pointer, in drawable pixels with
 // the origin at the bottom-left.
 #include <functional>
@@ -47,8 +47,16 @@ public:
 
     void Size(int& width, int& height) const;          // window points
     void DrawableSize(int& width, int& height) const;  // pixels
-    // Copies the drawable size and the display's DPI into vk::Screen.
+    // Copies the game's part of the drawable and the display's DPI into vk::Screen.
     void SyncScreen() const;
+
+    // The game is laid out for upright screens up to 3:4; a wider window (landscape, a monitor in
+    // full screen) shows it in a centred upright band of this shape with bars at the sides.
+    static constexpr float kWidestAspect = 3.0f / 4.0f;
+    // The width of the game's band in a drawable of that size.
+    static int GameWidth(int drawableWidth, int drawableHeight);
+    // Drawable pixels left of the band.
+    float GameLeft() const;
 
     // Sees every event first; returning true keeps it from the game (the overlay uses it).
     using EventFilter = std::function<bool(const SDL_Event&)>;
@@ -62,6 +70,9 @@ private:
     bool quit_ = false;
     bool fingerActive_ = false;
     long long fingerId_ = 0;
+    mutable int drawnWidth_ = 0, drawnHeight_ = 0;  // the drawable size last copied to vk::Screen
+    bool fullscreen_ = false;  // our borderless full screen            // SDL announced the change itself
+    int restoreWidth_ = 0, restoreHeight_ = 0, restoreX_ = 0, restoreY_ = 0;  // before full screen
     EventFilter filter_;
 };
 
