@@ -9,7 +9,6 @@
 #include "ads/LocalAdSettings.h"
 #include "app/vantor/PlatformDemo.h"
 #include "core/SceneNames.h"
-#include "session/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Camera.h"
@@ -27,6 +26,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/Window.h"
+#include "platform/ui/UISystem.h"
+#include "session/HeadlessLevelRun.h"
 #include "store/LocalStore.h"
 
 namespace vk {
@@ -68,6 +69,9 @@ std::string SceneNames() {
     for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
     return list;
 }
+
+// A scripted tap that found nothing to press ends the run with this status.
+constexpr int kMissedTapExitCode = 4;
 
 // A press the level does not take is dropped by the game; say so, or a hand-written script
 // that presses too early just misses.
@@ -161,6 +165,10 @@ int RunGame(const Options& o) {
         if (levelRun && (script || o.headless))
             levelRun->inputPending = [&script] { return script && !script->finished(); };
     }
+    if (script) {
+        UISystem& ui = UISystem::Of(runtime);
+        script->SetTapLocator([&ui](const std::string& name) { return ui.FindVisibleElementCentre(name); });
+    }
     runtime.LoadScene(firstScene);
     runtime.FlushSceneLoad();
 
@@ -187,6 +195,11 @@ int RunGame(const Options& o) {
                 screenVersion = Screen::sizeVersion();
                 Camera::RefitAll(runtime);
             }
+        }
+        if (const InputScriptEvent* missed = script ? script->missedTap() : nullptr) {
+            std::cerr << "vantor: " << o.script << ":" << missed->line << ": nothing named '" << missed->key
+                      << "' to tap (no active, visible UI element of that name)\n";
+            return kMissedTapExitCode;
         }
         runtime.Tick(dt);
         if (wantShot && !shotTaken && o.screenshotAt && runtime.time().realtime >= *o.screenshotAt - 1e-9) {

@@ -46,7 +46,8 @@ const char* OptionsHelp() {
   --headless              no window, no audio device; frames advance at the fixed step as fast as possible
   --seconds S             quit after S seconds of game time
   --frames N              quit after N frames
-  --script FILE           scripted input (see README: "<seconds> down|move|up <x> <y>", "-world" forms, "key <Name>")
+  --script FILE           scripted input (see README: "<seconds> down|move|up <x> <y>", "-world" forms, "key <Name>",
+                          "tap <ObjectName>"; a tap with nothing of that name on screen ends the run, status 4)
   --window WxH            screen size in pixels (default 540x960); sets the aspect ratio in headless runs too
   --fullscreen            start in full screen (F11 toggles)
   --safe-area L,T,R,B     simulate a notched phone: safe-area insets in pixels

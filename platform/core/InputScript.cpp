@@ -43,6 +43,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         if (verb == "key") {
             e.kind = InputScriptEvent::Kind::Key;
             if (!(words >> e.key)) return fail("'key' needs a key name");
+        } else if (verb == "tap") {
+            e.kind = InputScriptEvent::Kind::Tap;
+            if (!(words >> e.key)) return fail("'tap' needs the name of a UI object");
         } else {
             std::string base = verb;
             if (base.size() > 6 && base.compare(base.size() - 6, 6, "-world") == 0) {
@@ -87,12 +90,28 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 
 void InputScript::Feed(double now, InputState& input,
                        const std::function<void(const InputScriptEvent&)>& fed) {
+    if (pendingRelease_) {
+        input.InjectPointerUp(*pendingRelease_);
+        pendingRelease_.reset();
+        return;  // a frame between a release and whatever comes next
+    }
+    if (missed_) return;
     while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
         const InputScriptEvent& e = events_[next_++];
         if (fed) fed(e);
         if (e.kind == InputScriptEvent::Kind::Key) {
             input.InjectKey(e.key);
             continue;
+        }
+        if (e.kind == InputScriptEvent::Kind::Tap) {
+            std::optional<Vector2> at = locator_ ? locator_(e.key) : std::nullopt;
+            if (!at) {
+                missed_ = e;
+                return;
+            }
+            input.InjectPointerDown(*at);
+            pendingRelease_ = *at;
+            return;
         }
         Vector2 p = e.point;
         if (e.world) {

@@ -3,6 +3,8 @@
 //   <seconds> down|move|up <x> <y>                  window pixels, origin top-left (as the OS reports)
 //   <seconds> down-world|move-world|up-world <x> <y> world units, through the main camera
 //   <seconds> key <Name>                            a key press (names as in Input.h)
+//   <seconds> tap <ObjectName>                      press the centre of the first active, visible UI
+//                                                   element of that name, release it a frame later
 // '#' starts a comment; blank lines are ignored. Times are seconds of real time since the start and
 // must not go backwards.
 #include <functional>
@@ -17,13 +19,13 @@ namespace vk {
 class InputState;
 
 struct InputScriptEvent {
-    enum class Kind { Down, Move, Up, Key };
+    enum class Kind { Down, Move, Up, Key, Tap };
     double time = 0.0;
     Kind kind = Kind::Down;
     bool world = false;
     Vector2 point{};
-    std::string key;
-    int line = 0;  // in the script's text, for messages
+    std::string key;  // Key: the key's name; Tap: the object's name
+    int line = 0;     // in the script's text, for messages
 };
 
 class InputScript {
@@ -38,12 +40,23 @@ public:
     // converted through Camera::main() at the moment they are fed. `fed`, when given, sees each
     // event as it goes in.
     void Feed(double now, InputState& input, const std::function<void(const InputScriptEvent&)>& fed = {});
-    bool finished() const { return next_ >= events_.size(); }
+    // Where a tap's object is on the screen (pixels, origin bottom-left), or nothing when no such
+    // element is there. Without a locator, or when it finds nothing, the tap is recorded as missed
+    // and no further events are fed.
+    void SetTapLocator(std::function<std::optional<Vector2>(const std::string& objectName)> locator) {
+        locator_ = std::move(locator);
+    }
+    // The tap that found nothing to press, if any.
+    const InputScriptEvent* missedTap() const { return missed_ ? &*missed_ : nullptr; }
+    bool finished() const { return next_ >= events_.size() && !pendingRelease_; }
     const std::vector<InputScriptEvent>& events() const { return events_; }
 
 private:
     std::vector<InputScriptEvent> events_;
     size_t next_ = 0;
+    std::function<std::optional<Vector2>(const std::string&)> locator_;
+    std::optional<Vector2> pendingRelease_;  // a tap's release, fed on the next call
+    std::optional<InputScriptEvent> missed_;
 };
 
 }  // namespace vk

@@ -363,4 +363,25 @@ void UISystem::Present() {
     LayoutAll();
 }
 
+std::optional<Vector2> UISystem::FindVisibleElementCentre(const std::string& objectName) {
+    LayoutAll();
+    const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    for (RectTransform* rect : runtime_.FindObjectsOfType<RectTransform>()) {
+        GameObject& object = rect->gameObject();
+        if (object.name != objectName || !object.activeInHierarchy()) continue;
+        Canvas* canvas = rect->canvas();
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        float alpha = 1.0f;
+        for (Transform* t = &object.transform(); t; t = t->parent())
+            if (auto* group = t->gameObject().GetComponent<CanvasGroup>()) alpha *= group->alpha;
+        if (alpha <= 0.0f) continue;
+        const Rect box = rect->ScreenRect();
+        if (box.width < 1.0f || box.height < 1.0f) continue;
+        const Vector2 centre = box.center();
+        if (!screen.Contains(centre)) continue;
+        return centre;
+    }
+    return std::nullopt;
+}
+
 }  // namespace vk

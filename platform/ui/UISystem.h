@@ -10,6 +10,7 @@
 // PointerHandler.h). Before drawing it lays out again, so changes made during the frame show.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
     // starts its drag at the pointer's position now, ending any drag in progress. For a view whose
     // content was rearranged under a finger that is still down. False when no press is held.
     bool StartDrag(Component& handler);
+
+    // The screen centre (pixels, origin bottom-left) of the first active, visible element named
+    // `objectName`: on an enabled canvas, not faded out by its groups, with some area on screen.
+    std::optional<Vector2> FindVisibleElementCentre(const std::string& objectName);
 
     // Lays out every enabled canvas now.
     void LayoutAll();

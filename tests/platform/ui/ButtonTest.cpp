@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Input.h"
+#include "platform/core/InputScript.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
 #include "platform/ui/Button.h"
@@ -204,3 +206,55 @@ TEST_F(Buttons, ToggleFlipsAndReportsTheNewValue) {
 }
 
 }  // namespace
+
+TEST_F(Buttons, AScriptedTapPressesTheNamedElementAndStopsWhereThereIsNone) {
+    GameObject& playObject = play->gameObject();
+    CanvasGroup* group = menu->AddComponent<CanvasGroup>();
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        bool found;
+    };
+    const Case cases[] = {
+        {"shown", [] {}, true},
+        {"inactive", [&] { playObject.SetActive(false); }, false},
+        {"faded out", [&] { group->alpha = 0.0f; }, false},
+        {"scaled to nothing",
+         [&] {
+             playObject.transform().SetLocalScale({0.0f, 0.0f});
+         },
+         false},
+        {"canvas off", [&] { menu->GetComponent<Canvas>()->SetEnabled(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        std::string error;
+        auto script = InputScript::Parse("0.1 tap Play\n0.2 tap Play\n", "taps.txt", error);
+        ASSERT_TRUE(script) << error;
+        UISystem& ui = UISystem::Of(runtime);
+        script->SetTapLocator([&ui](const std::string& name) { return ui.FindVisibleElementCentre(name); });
+        clicks = 0;
+        for (int frame = 1; frame <= 30; ++frame) {
+            script->Feed(frame / 60.0, runtime.input());
+            Frame();
+        }
+        if (c.found) {
+            EXPECT_EQ(clicks, 2);
+            EXPECT_TRUE(script->finished());
+            EXPECT_EQ(script->missedTap(), nullptr);
+        } else {
+            EXPECT_EQ(clicks, 0);
+            ASSERT_NE(script->missedTap(), nullptr);
+            EXPECT_EQ(script->missedTap()->line, 1);
+            EXPECT_EQ(script->missedTap()->key, "Play");
+        }
+        playObject.SetActive(true);
+        group->alpha = 1.0f;
+        playObject.transform().SetLocalScale({1.0f, 1.0f});
+        menu->GetComponent<Canvas>()->SetEnabled(true);
+    }
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse("1 tap\n", "bad.txt", error));
+    EXPECT_EQ(error, "bad.txt:1: 'tap' needs the name of a UI object");
+}
