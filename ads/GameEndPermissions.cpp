@@ -11,13 +11,10 @@ namespace vk {
 
 namespace {
 PlayerData* Profile() {
-    if (UserPreferences::IsQuitting()) return nullptr;
-    UserPreferences* prefs = UserPreferences::instance();
-    return prefs ? &prefs->playerData : nullptr;
+    return UserPreferences::Live();
 }
 void SaveProfile() {
-    if (UserPreferences::IsQuitting()) return;
-    if (UserPreferences* prefs = UserPreferences::instance()) prefs->Save();
+    UserPreferences::SaveLive();
 }
 // The cadences; null at shut-down, when nothing is due any more.
 const Globals* Cadence() {

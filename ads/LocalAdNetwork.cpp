@@ -11,27 +11,14 @@
 namespace vk {
 
 namespace {
+// The log's name and the warnings' name of each kind, in the enum's order.
+constexpr const char* kKindNames[][2] = {
+    {"interstitial", "Interstitial"}, {"rewarded", "Rewarded"}, {"banner", "Banner"}};
 const char* KindName(LocalAdNetwork::Kind kind) {
-    switch (kind) {
-        case LocalAdNetwork::Kind::Interstitial:
-            return "interstitial";
-        case LocalAdNetwork::Kind::Rewarded:
-            return "rewarded";
-        case LocalAdNetwork::Kind::Banner:
-            return "banner";
-    }
-    return "?";
+    return kKindNames[static_cast<int>(kind)][0];
 }
 const char* KindTitle(LocalAdNetwork::Kind kind) {
-    switch (kind) {
-        case LocalAdNetwork::Kind::Interstitial:
-            return "Interstitial";
-        case LocalAdNetwork::Kind::Rewarded:
-            return "Rewarded";
-        case LocalAdNetwork::Kind::Banner:
-            return "Banner";
-    }
-    return "?";
+    return kKindNames[static_cast<int>(kind)][1];
 }
 void PauseAudio(bool pause) {
     if (AdsController::IsQuitting()) return;

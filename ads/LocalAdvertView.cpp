@@ -16,16 +16,12 @@ namespace vk {
 VK_REGISTER_COMPONENT(LocalAdvertView);
 
 namespace {
-std::string Translated(const char* id) {
-    if (LanguageController::IsQuitting()) return id;
-    LanguageController* language = LanguageController::instance();
-    return language ? language->GetString(id) : id;
+std::string Translated(const std::string& id) {
+    return LanguageController::Translated(id);
 }
 std::string WithNumber(const char* id, int n) {
-    std::string s = Translated(id);
-    auto at = s.find("{0}");
-    if (at != std::string::npos) s.replace(at, 3, std::to_string(n));
-    return s;
+    const std::string number = std::to_string(n);
+    return LanguageController::Translated(id, &number);
 }
 }  // namespace
 
@@ -53,8 +49,8 @@ void LocalAdvertView::Begin(Kind kind, float seconds, bool autoClose, const Card
     onWatched_ = std::move(onWatched);
     onClosed_ = std::move(onClosed);
     secondsLeft_ = std::max(0, static_cast<int>(std::ceil(seconds)));
-    if (titleText) titleText->SetText(Translated(card.title.c_str()));
-    if (bodyText) bodyText->SetText(Translated(card.body.c_str()));
+    if (titleText) titleText->SetText(Translated(card.title));
+    if (bodyText) bodyText->SetText(Translated(card.body));
     if (picture) picture->sprite = card.picture;
     if (closeButton) closeButton->SetActive(Closable());
     ShowCountdown();

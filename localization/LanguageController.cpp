@@ -53,11 +53,21 @@ void LanguageController::UseLanguage(SystemLanguage language) {
 }
 
 void LanguageController::LoadLanguageFile() {
-    languageFile_ = LanguageFile::Load(std::string(LANGUAGE_DIRECTIORY) + LANGUAGE_FILE_PREFIX +
-                                       gameLanguageString);
+    languageFile_ =
+        LanguageFile::Load(std::string(LANGUAGE_DIRECTIORY) + LANGUAGE_FILE_PREFIX + gameLanguageString);
 }
 
-void LanguageController::CloseCurrentLanguageFile() { languageFile_.reset(); }
+void LanguageController::CloseCurrentLanguageFile() {
+    languageFile_.reset();
+}
+
+std::string LanguageController::Translated(const std::string& sectionName, const std::string* arg) {
+    LanguageController* language = IsQuitting() ? nullptr : instance();
+    std::string text = language ? language->GetString(sectionName) : sectionName;
+    if (arg)
+        if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, *arg);
+    return text;
+}
 
 std::string LanguageController::GetString(const std::string& sectionName) {
     const char* failure = "Error occurred while geting localized string";
@@ -66,8 +76,7 @@ std::string LanguageController::GetString(const std::string& sectionName) {
             Log::Error(failure);
             return std::string();
         }
-        return TestValueForEmptyString(languageFile_->GetValue(sectionName, LANGUAGE_KEY, ""),
-                                       sectionName);
+        return TestValueForEmptyString(languageFile_->GetValue(sectionName, LANGUAGE_KEY, ""), sectionName);
     });
 }
 

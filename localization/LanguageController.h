@@ -34,6 +34,9 @@ public:
     std::string GetStringWithSpaces(const std::string& sectionName);
     std::string GetStringWithNewLinesAndSpaces(const std::string& sectionName);
     std::string GetRichString(const std::string& sectionName);
+    // GetString through the singleton, with "{0}" replaced by `arg` when given; the id itself once
+    // the controller has shut down.
+    static std::string Translated(const std::string& sectionName, const std::string* arg = nullptr);
 
     // Switches to a supported language and reloads its table; anything else is refused (logged).
     // Texts already on screen keep their old language.

@@ -70,6 +70,15 @@ PlayerData UserPreferences::LoadFromFile() {
     return PlayerData{};
 }
 
+PlayerData* UserPreferences::Live() {
+    UserPreferences* prefs = IsQuitting() ? nullptr : instance();
+    return prefs ? &prefs->playerData : nullptr;
+}
+
+void UserPreferences::SaveLive() {
+    if (UserPreferences* prefs = IsQuitting() ? nullptr : instance()) prefs->Save();
+}
+
 bool UserPreferences::Save() {
     UpdateDateOfPlayerDataSave();
     std::string data = GetEncryptedPlayerData();

@@ -22,6 +22,10 @@ public:
     // The profile key (setting "profileKey"); it also encodes the cloud copy.
     static const std::string& DESKey();
 
+    // The live record and its save through the singleton; null / nothing once it has shut down.
+    static PlayerData* Live();
+    static void SaveLive();
+
     std::string userPreferencesFile = "userPreferences.dat";
     PlayerData playerData;
     std::chrono::system_clock::time_point lastRemoteSaveDate =

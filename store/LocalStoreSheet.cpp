@@ -20,9 +20,7 @@ VK_REGISTER_COMPONENT(LocalStoreSheet);
 
 namespace {
 std::string Translated(const char* id) {
-    if (LanguageController::IsQuitting()) return id;
-    LanguageController* language = LanguageController::instance();
-    return language ? language->GetString(id) : id;
+    return LanguageController::Translated(id);
 }
 void PlayButtonSound() {
     if (AudioController::IsQuitting()) return;
@@ -35,11 +33,9 @@ std::pair<std::string, std::string> Describe(const std::string& productId) {
     if (product && product->Category() == "NoAds")
         return {Translated(StringIds::Store_NoAds), Translated(StringIds::Store_NoAdsBody)};
     if (auto* amount = dynamic_cast<IAPProductDescription*>(product)) {
-        std::string title = Translated(StringIds::Store_Coins);
-        const auto at = title.find("{0}");
         const std::string number = StringFormater::NumberThousandSpaces(std::stoi(amount->Description()));
-        if (at != std::string::npos) title.replace(at, 3, number);
-        return {title, Translated(StringIds::Store_CoinsBody)};
+        return {LanguageController::Translated(StringIds::Store_Coins, &number),
+                Translated(StringIds::Store_CoinsBody)};
     }
     return {productId, ""};
 }
