@@ -1,5 +1,5 @@
-// Frame cost of the standard catalogue as it is played: each shipped level opened the way `vantor --headless
-// --level N --script tests/levels/scripts/LevelN.txt` opens it (the game room through the headless
+// Frame cost of both catalogues as they are played: each shipped level opened the way `vantor --headless
+// --mode M --level N --script tests/levels/scripts/LevelN.txt` (rocket levels: LevelRocketN.txt) opens it (the game room through the headless
 // level run, the host's engine services, null drawing and audio), its recorded winning shots fed at
 // the fixed step, from the first frame until the end panel appears.
 //
@@ -65,8 +65,18 @@ void Prepare() {
     (void)once;
 }
 
-std::string ScriptPath(int level) {
-    return std::string(VK_TEST_DATA_DIR) + "/../levels/scripts/Level" + std::to_string(level) + ".txt";
+// A catalogue: the mode as --mode names it, its level table and its recorded runs' file names.
+struct Catalogue {
+    const char* mode;
+    const char* table;
+    const char* scriptName;  // tests/levels/scripts/<scriptName>N.txt
+    const char* benchName;   // BM_<benchName>Frames/N, BM_<benchName>World<W>Frames
+};
+constexpr Catalogue kCatalogues[] = {{"standard", "LevelsData", "Level", "Level"},
+                                     {"rocket", "RocketLevelsData", "LevelRocket", "RocketLevel"}};
+
+std::string ScriptPath(const Catalogue& c, int level) {
+    return std::string(VK_TEST_DATA_DIR) + "/../levels/scripts/" + c.scriptName + std::to_string(level) + ".txt";
 }
 
 std::int64_t ThreadCpuNs() {
@@ -89,7 +99,7 @@ struct Samples {
 };
 
 // One whole playthrough of a level; returns an error, or nothing when the recorded run won.
-std::optional<std::string> Play(int level, const InputScript& recorded, Samples& out) {
+std::optional<std::string> Play(const Catalogue& c, int level, const InputScript& recorded, Samples& out) {
     // Each playthrough starts as the program does: first-run profile, no state left by the last.
     ResetSessionState();
     fs::remove_all(DataDir());
@@ -104,7 +114,7 @@ std::optional<std::string> Play(int level, const InputScript& recorded, Samples&
                                         std::make_unique<NullRenderBackend>(kWindowWidth, kWindowHeight)});
         PhysicsWorld& physics = PhysicsWorld::Of(runtime);
 
-        auto room = HeadlessLevelRun::Begin(runtime, "standard", level, false);
+        auto room = HeadlessLevelRun::Begin(runtime, c.mode, level, false);
         if (!room) return "level " + std::to_string(level) + " does not exist";
         auto* run = runtime.FindObjectOfType<HeadlessLevelRun>(true);
         if (!run) return std::string("the headless level run was not created");
@@ -159,9 +169,9 @@ void Report(benchmark::State& state, const Samples& s) {
                                static_cast<double>(std::max<long long>(1, s.playthroughs));
 }
 
-std::optional<InputScript> LoadScript(int level, benchmark::State& state) {
+std::optional<InputScript> LoadScript(const Catalogue& c, int level, benchmark::State& state) {
     std::string error;
-    auto script = InputScript::Load(ScriptPath(level), error);
+    auto script = InputScript::Load(ScriptPath(c, level), error);
     if (!script) state.SkipWithError(error.c_str());
     return script;
 }
@@ -174,15 +184,15 @@ double CpuSecondsSince(const Samples& samples, size_t first) {
 }
 
 // One level; the iteration time is the playthrough's frames only (not its loading).
-void BM_LevelFrames(benchmark::State& state) {
+void BM_LevelFrames(benchmark::State& state, const Catalogue& c) {
     Prepare();
     const int level = static_cast<int>(state.range(0));
-    auto script = LoadScript(level, state);
+    auto script = LoadScript(c, level, state);
     if (!script) return;
     Samples samples;
     for (auto _ : state) {
         const size_t first = samples.frameCpuNs.size();
-        if (auto error = Play(level, *script, samples)) {
+        if (auto error = Play(c, level, *script, samples)) {
             state.SkipWithError(error->c_str());
             return;
         }
@@ -192,11 +202,11 @@ void BM_LevelFrames(benchmark::State& state) {
 }
 
 // The levels of one world in a row, frames pooled: the figures the targets are about.
-void BM_WorldFrames(benchmark::State& state, std::vector<int> levels) {
+void BM_WorldFrames(benchmark::State& state, const Catalogue& c, std::vector<int> levels) {
     Prepare();
     std::vector<InputScript> scripts;
     for (int level : levels) {
-        auto script = LoadScript(level, state);
+        auto script = LoadScript(c, level, state);
         if (!script) return;
         scripts.push_back(std::move(*script));
     }
@@ -204,7 +214,7 @@ void BM_WorldFrames(benchmark::State& state, std::vector<int> levels) {
     for (auto _ : state) {
         const size_t first = samples.frameCpuNs.size();
         for (size_t i = 0; i < levels.size(); ++i) {
-            if (auto error = Play(levels[i], scripts[i], samples)) {
+            if (auto error = Play(c, levels[i], scripts[i], samples)) {
                 state.SkipWithError(error->c_str());
                 return;
             }
@@ -218,11 +228,13 @@ void BM_WorldFrames(benchmark::State& state, std::vector<int> levels) {
 }
 
 // One benchmark per catalogued level and one per world, as the catalogue stands.
-void RegisterCatalogue() {
+void RegisterCatalogue(const Catalogue& c) {
     Prepare();
+    const std::string name = c.benchName;
     std::vector<std::vector<int>> worlds;
-    for (const LevelData& level : LevelDataParser::ParseLevelData("LevelsData")) {
-        benchmark::RegisterBenchmark(("BM_LevelFrames/" + std::to_string(level.absoluteLevelId)).c_str(), BM_LevelFrames)
+    for (const LevelData& level : LevelDataParser::ParseLevelData(c.table)) {
+        benchmark::RegisterBenchmark(("BM_" + name + "Frames/" + std::to_string(level.absoluteLevelId)).c_str(),
+                                     BM_LevelFrames, c)
             ->Arg(level.absoluteLevelId)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
@@ -232,7 +244,11 @@ void RegisterCatalogue() {
     }
     for (size_t w = 0; w < worlds.size(); ++w)
         if (!worlds[w].empty())
-            benchmark::RegisterBenchmark(("BM_World" + std::to_string(w + 1) + "Frames").c_str(), BM_WorldFrames, worlds[w])
+            benchmark::RegisterBenchmark(
+                (std::string(c.mode == std::string("standard") ? "BM_" : "BM_Rocket") + "World" + std::to_string(w + 1) +
+                 "Frames")
+                    .c_str(),
+                BM_WorldFrames, c, worlds[w])
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);
@@ -243,7 +259,7 @@ void RegisterCatalogue() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RegisterCatalogue();
+    for (const Catalogue& c : kCatalogues) RegisterCatalogue(c);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

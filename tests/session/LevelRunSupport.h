@@ -1,0 +1,58 @@
+#pragma once
+// Plays one level in the real game executable, headless, in a data folder of its own, and keeps
+// what it printed on standard output.
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace vk::test {
+
+struct LevelRunResult {
+    int status = -1;
+    std::string output;  // standard output only
+};
+
+struct LevelRunRequest {
+    std::string mode = "standard";
+    int level = 1;
+    std::string script;              // none when empty
+    std::string window = "540x960";  // also the screen's shape in headless runs
+    std::string tag = "run";         // names the data folder, so parallel runs stay apart
+};
+
+inline LevelRunResult PlayLevelRun(const LevelRunRequest& r) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("vk-level-run-" + std::to_string(::getpid()) + "-" +
+                                                       r.mode + "-" + r.tag + "-" + std::to_string(r.level));
+    fs::remove_all(data);
+    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + VK_VANTOR_EXE +
+                          "' --headless --mode " + r.mode + " --level " + std::to_string(r.level) +
+                          " --exit-on-end --seconds 60 --window " + r.window + " --data-dir '" +
+                          data.string() + "'";
+    if (!r.script.empty()) command += " --script '" + r.script + "'";
+    command += " 2>/dev/null";
+    LevelRunResult run;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.output += buffer.data();
+        run.status = ::pclose(pipe);
+    }
+    fs::remove_all(data);
+    return run;
+}
+
+// Shots in an input script: one per release.
+inline int ShotsInScript(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    int shots = 0;
+    while (std::getline(in, line))
+        if (line.find(" up-world ") != std::string::npos) ++shots;
+    return shots;
+}
+
+}  // namespace vk::test
