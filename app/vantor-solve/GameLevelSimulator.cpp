@@ -36,6 +36,7 @@
 #include "platform/render/Renderer.h"
 #include "player/BulletBehaviour.h"
 #include "player/CharacterController.h"
+#include "player/CharacterWithGrenadeController.h"
 #include "player/InputController.h"
 
 namespace vk::solve {
@@ -119,6 +120,14 @@ std::optional<LevelFacts> GameLevelSimulator::Probe(std::string& error) {
     Runtime& rt = *play.runtime;
     auto* input = rt.FindObjectOfType<InputController>();
     auto* character = rt.FindObjectOfType<CharacterController>();
+    if (!character && rt.FindObjectOfType<CharacterWithGrenadeController>()) {
+        LevelFacts facts;
+        facts.level = config_.level;
+        facts.goldShots = play.controller->initialGoldBullets;
+        facts.allShots = play.controller->initialBullets;
+        facts.throwLevel = true;
+        return facts;
+    }
     if (!input || !character) {
         error = "level " + std::to_string(config_.level) + " has no bullet character to aim with";
         return std::nullopt;

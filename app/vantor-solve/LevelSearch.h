@@ -42,6 +42,7 @@ struct LevelSolution {
     long long simulations = 0;
     double stepsPerSecondPerThread = 0.0;
     std::string error;
+    bool skipped = false;  // a throw level: not searched, its recorded run is the proof
 };
 
 // stage: a short label ("1 shot, coarse"); done/total: simulations of that stage.

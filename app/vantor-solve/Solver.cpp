@@ -32,6 +32,7 @@ std::string Fixed(double v, int decimals) {
 
 std::string Verdict(const LevelSolution& s, bool requireThreeStars) {
     if (!s.error.empty()) return "ERROR";
+    if (s.skipped) return "skipped: throw level";
     if (!s.solved) return s.budgetExhausted ? "UNSOLVED (budget)" : "UNSOLVED";
     if (requireThreeStars && !s.threeStars) return "NO 3 STARS";
     return "solved";
@@ -71,6 +72,11 @@ SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int thre
         if (!facts) {
             solution.level = level;
             solution.error = error.empty() ? "the level could not be played" : error;
+        } else if (facts->throwLevel) {
+            solution.level = level;
+            solution.goldShots = facts->goldShots;
+            solution.allShots = facts->allShots;
+            solution.skipped = true;
         } else {
             WorkerPool pool(report.threads, [&] { return makeSimulator(level); });
             SearchProgress stageProgress;
@@ -89,7 +95,7 @@ SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int thre
 
 int SolverExitStatus(const SolverReport& report, bool requireThreeStars) {
     for (const auto& s : report.levels)
-        if (!s.error.empty() || !s.solved || (requireThreeStars && !s.threeStars)) return 1;
+        if (!s.skipped && (!s.error.empty() || !s.solved || (requireThreeStars && !s.threeStars))) return 1;
     return 0;
 }
 
@@ -119,11 +125,13 @@ std::string SolverTable(const SolverReport& report, bool requireThreeStars) {
         steps += s.steps;
         if (s.stepsPerSecondPerThread > 0) busy += static_cast<double>(s.steps) / s.stepsPerSecondPerThread;
     }
-    int solved = 0, three = 0;
+    int solved = 0, three = 0, skipped = 0;
     for (const auto& s : report.levels) {
         solved += s.solved;
         three += s.solved && s.threeStars;
+        skipped += s.skipped;
     }
+    if (skipped > 0) out += std::to_string(skipped) + " throw level(s) skipped: their recorded runs are the proof\n";
     std::snprintf(line, sizeof line,
                   "%d of %zu levels solved, %d with three stars; %.1f s on %d thread%s, %lld steps, %.0f steps/s per thread\n",
                   solved, report.levels.size(), three, report.seconds, report.threads, report.threads == 1 ? "" : "s",
@@ -160,6 +168,7 @@ std::string SolverJson(const SolverReport& report, bool requireThreeStars) {
         l["steps"] = s.steps;
         l["stepsPerSecondPerThread"] = s.stepsPerSecondPerThread;
         l["budgetExhausted"] = s.budgetExhausted;
+        l["skipped"] = s.skipped;
         if (!s.error.empty()) l["error"] = s.error;
         levels.push_back(l);
     }
@@ -181,6 +190,15 @@ bool EmitScripts(const SolverReport& report, const std::string& dir, std::string
     const std::string mode = report.mode == GameMode::Rocket ? "rocket" : "standard";
     for (const auto& s : report.levels) {
         const fs::path file = fs::path(dir) / ScriptFileName(report.mode, s.level);
+        // A throw level gets a note instead, so a replay knows to play its recorded run.
+        fs::path note = file;
+        note.replace_extension(".skipped");
+        fs::remove(note, ec);
+        if (s.skipped) {
+            fs::remove(file, ec);
+            std::ofstream(note, std::ios::binary | std::ios::trunc) << "throw level\n";
+            continue;
+        }
         if (!s.solved) {
             fs::remove(file, ec);
             continue;

@@ -54,6 +54,9 @@ struct LevelFacts {
     float aimRadius = 3.0f;  // aim points lie this far from the pivot
     double firstShotTime = 0.0;
     long long steps = 0;
+    // The character throws (grenades, missiles): the search only aims bullets, so such a level is
+    // left to its recorded run.
+    bool throwLevel = false;
 };
 
 // Plays a level in the game's own runtime. One per worker thread; each Run is a fresh playthrough.

@@ -2,6 +2,7 @@
 // level tells the planner, how each end of play is read, that a replay is exact, and that an
 // emitted script wins the same way in the real game executable.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <memory>
 #include <thread>
-#include <unistd.h>
 
 #include "app/vantor-solve/GameLevelSimulator.h"
 #include "app/vantor-solve/LevelSearch.h"
@@ -177,6 +177,37 @@ TEST_F(SolverPlaythrough, SearchFindsTheShotPastTheHostage) {
     EXPECT_EQ(again.stars, 3);
 }
 
+TEST_F(SolverPlaythrough, AThrowLevelIsSkippedNotFailedAndItsReplayPlaysTheRecordedRun) {
+    SearchOptions quick;
+    quick.coarseStepDeg = 5.0;
+    quick.fineHalfWidthDeg = 2.5;
+    quick.fineStepDeg = 0.25;
+    quick.fineSeeds = 3;
+    quick.maxShots = 1;
+    const SolverReport report = SolveLevels({1, 4}, GameMode::Standard, 1, quick, [](int level) {
+        return std::make_unique<GameLevelSimulator>(Simulator(level));
+    });
+    ASSERT_EQ(report.levels.size(), 2u);
+    const LevelSolution& thrown = report.levels[1];
+    EXPECT_TRUE(thrown.skipped);
+    EXPECT_FALSE(thrown.solved);
+    EXPECT_TRUE(thrown.error.empty()) << thrown.error;
+    EXPECT_EQ(thrown.goldShots, 1);
+    EXPECT_EQ(SolverExitStatus(report, true), 0) << "a skipped level is not a failure";
+    const std::string table = SolverTable(report, true);
+    EXPECT_NE(table.find("skipped: throw level"), std::string::npos) << table;
+
+    const fs::path dir = fs::temp_directory_path() / ("vk-solver-skip-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "Level4.txt") << "stale\n";
+    std::string error;
+    ASSERT_TRUE(EmitScripts(report, dir.string(), error)) << error;
+    EXPECT_TRUE(fs::exists(dir / "Level1.txt"));
+    EXPECT_FALSE(fs::exists(dir / "Level4.txt"));
+    EXPECT_TRUE(fs::exists(dir / "Level4.skipped")) << "the replay plays the recorded run instead";
+    fs::remove_all(dir);
+}
+
 // The real game executable plays the script the solver writes for a shipped level.
 TEST(SolverReplay, EmittedScriptWinsInTheGame) {
     const auto roots = Resources::Roots();
@@ -205,10 +236,11 @@ TEST(SolverReplay, EmittedScriptWinsInTheGame) {
     const fs::path dir = fs::temp_directory_path() / ("vk-solver-replay-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     ASSERT_TRUE(EmitScripts(report, dir.string(), error)) << error;
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + VK_VANTOR_EXE +
-                                "' --headless --mode standard --level 1 --exit-on-end --seconds 60 --script '" +
-                                (dir / ScriptFileName(GameMode::Standard, 1)).string() + "' --data-dir '" +
-                                (dir / "data").string() + "' 2>/dev/null";
+    const std::string command =
+        std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + VK_VANTOR_EXE +
+        "' --headless --mode standard --level 1 --exit-on-end --seconds 60 --script '" +
+        (dir / ScriptFileName(GameMode::Standard, 1)).string() + "' --data-dir '" + (dir / "data").string() +
+        "' 2>/dev/null";
     std::string out;
     if (FILE* p = ::popen(command.c_str(), "r")) {
         std::array<char, 512> buf{};
@@ -216,7 +248,8 @@ TEST(SolverReplay, EmittedScriptWinsInTheGame) {
         EXPECT_EQ(::pclose(p), 0);
     }
     fs::remove_all(dir);
-    EXPECT_NE(out.find("level-result mode=Standard level=1 outcome=win stars=3 shots=1"), std::string::npos) << out;
+    EXPECT_NE(out.find("level-result mode=Standard level=1 outcome=win stars=3 shots=1"), std::string::npos)
+        << out;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 # Plays every shipped level with the script the solver wrote for it, in the real game executable,
-# and requires a three-star win from each:
-#   cmake -DVANTOR=<vantor> -DSCRIPTS=<dir> -DLEVELS_TABLE=<assets/LevelsData.txt> -P ReplayScripts.cmake
+# and requires a three-star win from each; a level the solver skipped (a throw level, LevelN.skipped)
+# plays its recorded run from RECORDED instead:
+#   cmake -DVANTOR=<vantor> -DSCRIPTS=<dir> -DRECORDED=<tests/levels/scripts> -DLEVELS_TABLE=<assets/LevelsData.txt>
+#         -P ReplayScripts.cmake
 file(STRINGS "${LEVELS_TABLE}" sections REGEX "^\\[Level_[0-9]+\\]")
 if(NOT sections)
   message(FATAL_ERROR "no levels in ${LEVELS_TABLE}")
@@ -9,6 +11,9 @@ set(failed "")
 foreach(section ${sections})
   string(REGEX REPLACE "^\\[Level_([0-9]+)\\].*" "\\1" level "${section}")
   set(script "${SCRIPTS}/Level${level}.txt")
+  if(EXISTS "${SCRIPTS}/Level${level}.skipped" AND DEFINED RECORDED)
+    set(script "${RECORDED}/Level${level}.txt")
+  endif()
   if(NOT EXISTS "${script}")
     list(APPEND failed "${level} (no script)")
     continue()
