@@ -1,11 +1,14 @@
-// The throw levels played for real: each recorded winning run (tests/levels/scripts/LevelRocketN.txt)
-// must win with three stars on a 9:16, a 3:4 and a 9:19.5 screen and with every press a tenth of a
-// second early or late; and random throws must bring every level to an end.
+// The throw levels played for real: the rocket catalogue and the standard levels whose character
+// throws. Each recorded winning run (tests/levels/scripts/LevelRocketN.txt, LevelN.txt) must win with
+// three stars on a 9:16, a 3:4 and a 9:19.5 screen and with every press a tenth of a second early or
+// late; and random throws must bring every rocket level to an end.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <future>
 #include <iomanip>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -71,12 +74,39 @@ constexpr Variant kVariants[] = {{"9:16", "540x960", 0.0},
                                  {"3:4 and late", "600x800", 0.1},
                                  {"9:19.5 and early", "400x866", -0.1}};
 
-TEST(ThrowLevelRuns, EveryRocketLevelIsWonWithThreeStarsOnEveryScreenAndTiming) {
-    const std::vector<LevelData> levels = Catalogue("RocketLevelsData");
-    ASSERT_EQ(levels.size(), 20u);
-    for (const LevelData& level : levels) {
+struct ThrowLevel {
+    GameMode mode;
+    LevelData level;
+    std::string script;
+};
+
+bool HasThrower(const std::string& templatePath) {
+    std::ifstream in(std::string(VK_SOURCE_ASSETS_DIR) + "/" + templatePath + ".json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find("Prefabs/Player/GrenadeCharacter") != std::string::npos ||
+           text.find("Prefabs/Player/MissileCharacter") != std::string::npos;
+}
+
+std::vector<ThrowLevel> ThrowLevels() {
+    std::vector<ThrowLevel> out;
+    for (const LevelData& l : Catalogue("RocketLevelsData"))
+        out.push_back({GameMode::Rocket, l,
+                       ScriptsFolder() + "/LevelRocket" + std::to_string(l.absoluteLevelId) + ".txt"});
+    for (const LevelData& l : Catalogue("LevelsData"))
+        if (HasThrower("Levels/Level" + std::to_string(l.absoluteLevelId)))
+            out.push_back({GameMode::Standard, l,
+                           ScriptsFolder() + "/Level" + std::to_string(l.absoluteLevelId) + ".txt"});
+    return out;
+}
+
+TEST(ThrowLevelRuns, EveryThrowLevelIsWonWithThreeStarsOnEveryScreenAndTiming) {
+    const std::vector<ThrowLevel> throwLevels = ThrowLevels();
+    ASSERT_GE(throwLevels.size(), 20u) << "the rocket catalogue's twenty at least";
+    for (const ThrowLevel& t : throwLevels) {
+        const LevelData& level = t.level;
         const int id = level.absoluteLevelId;
-        const std::string script = ScriptsFolder() + "/LevelRocket" + std::to_string(id) + ".txt";
+        const std::string& script = t.script;
+        const std::string mode = t.mode == GameMode::Rocket ? "rocket" : "standard";
         ASSERT_TRUE(fs::exists(script)) << script;
         const int shots = ShotsInScript(script);
         EXPECT_GE(shots, 1) << script;
@@ -87,18 +117,17 @@ TEST(ThrowLevelRuns, EveryRocketLevelIsWonWithThreeStarsOnEveryScreenAndTiming) 
         for (const Variant& v : kVariants) {
             scripts.push_back(v.shift == 0.0
                                   ? script
-                                  : TempScript("rocket-" + std::to_string(id) + "-" + v.what + ".txt",
+                                  : TempScript(mode + "-" + std::to_string(id) + "-" + v.what + ".txt",
                                                Shifted(script, v.shift)));
-            LevelRunRequest r{"rocket", id, scripts.back(), v.window,
+            LevelRunRequest r{mode, id, scripts.back(), v.window,
                               std::string("v") + std::to_string(runs.size())};
             runs.push_back(std::async(std::launch::async, PlayLevelRun, r));
         }
         for (size_t i = 0; i < runs.size(); ++i) {
             const LevelRunResult run = runs[i].get();
             EXPECT_EQ(run.status, 0) << "level " << id << ", " << kVariants[i].what;
-            EXPECT_EQ(run.output, HeadlessLevelRun::ResultLine(GameMode::Rocket, id,
-                                                               {LevelResult::Outcome::Win, 3, shots}) +
-                                      "\n")
+            EXPECT_EQ(run.output,
+                      HeadlessLevelRun::ResultLine(t.mode, id, {LevelResult::Outcome::Win, 3, shots}) + "\n")
                 << "level " << id << ", " << kVariants[i].what;
             if (scripts[i] != script) fs::remove(scripts[i]);
         }
