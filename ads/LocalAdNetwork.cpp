@@ -157,6 +157,8 @@ void LocalAdNetwork::Show(Kind kind) {
     showing_ = Ref<LocalAdvertView>::From(view);
     showingPlacement_ = placement;
     const auto& cards = LocalAdvertView::Cards();
+    // The rotation starts at a random card, so short sessions see them all.
+    if (nextCard_ == kNoCardYet) nextCard_ = static_cast<size_t>(random.Range(0, static_cast<int>(cards.size())));
     const auto& card = cards[nextCard_++ % cards.size()];
     const bool rewarded = kind == Kind::Rewarded;
     LogEvent(kind, "shown", placement);

@@ -76,7 +76,8 @@ private:
     Ref<GameObject> bannerObject_;
     Ref<LocalAdvertView> showing_;
     std::string showingPlacement_;
-    size_t nextCard_ = 0;
+    static constexpr size_t kNoCardYet = static_cast<size_t>(-1);
+    size_t nextCard_ = kNoCardYet;
 };
 
 }  // namespace vk

@@ -27,8 +27,9 @@ std::string WithNumber(const char* id, int n) {
 
 const std::vector<LocalAdvertView::Card>& LocalAdvertView::Cards() {
     static const std::vector<Card> cards{
-        {"background_world2", StringIds::Ads_CardWorld_Title, StringIds::Ads_CardWorld_Body},
-        {"shot_rocket_gold", StringIds::Ads_CardRocket_Title, StringIds::Ads_CardRocket_Body},
+        {"background_world2", "", StringIds::Ads_CardWorld_Title, StringIds::Ads_CardWorld_Body},
+        {"background_world1", "shot_rocket_gold", StringIds::Ads_CardRocket_Title,
+         StringIds::Ads_CardRocket_Body},
     };
     return cards;
 }
@@ -38,6 +39,7 @@ void LocalAdvertView::Reflect(Reflector& r) {
     r.Field("bodyText", bodyText);
     r.Field("countdownText", countdownText);
     r.Field("picture", picture);
+    r.Field("emblem", emblem);
     r.Field("closeButton", closeButton);
     r.Method("Close", [this] { Close(); });
 }
@@ -52,6 +54,10 @@ void LocalAdvertView::Begin(Kind kind, float seconds, bool autoClose, const Card
     if (titleText) titleText->SetText(Translated(card.title));
     if (bodyText) bodyText->SetText(Translated(card.body));
     if (picture) picture->sprite = card.picture;
+    if (emblem) {
+        emblem->sprite = card.emblem;
+        emblem->gameObject().SetActive(!card.emblem.empty());
+    }
     if (closeButton) closeButton->SetActive(Closable());
     ShowCountdown();
     StartRoutine(Countdown());

@@ -23,9 +23,10 @@ class LocalAdvertView : public Component {
     VK_COMPONENT(LocalAdvertView)
 public:
     enum class Kind { Interstitial, Rewarded };
-    // A card's picture and the string ids of its title and body.
+    // A card's picture, an emblem over it (or none), and the string ids of its title and body.
     struct Card {
         std::string picture;
+        std::string emblem;
         std::string title;
         std::string body;
     };
@@ -34,6 +35,7 @@ public:
     Ref<Text> bodyText;
     Ref<Text> countdownText;
     Ref<Image> picture;
+    Ref<Image> emblem;
     Ref<GameObject> closeButton;
 
     // Cards the network rotates through.
