@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "session/HeadlessLevelRun.h"
 #include "levels/LevelDataParser.h"
 #include "platform/core/Resources.h"
+#include "session/HeadlessLevelRun.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -69,11 +69,17 @@ std::string WriteScript(const std::string& name, const std::string& text) {
     return path.string();
 }
 
-TEST(LevelRuns, EveryCataloguedLevelIsWonWithThreeStarsByItsRecordedRun) {
+// The standard catalogue as shipped.
+std::vector<LevelData> ShippedLevels() {
     std::vector<std::string> previous = Resources::Roots();
     Resources::SetRoots({VK_SOURCE_ASSETS_DIR});
-    const std::vector<LevelData> levels = LevelDataParser::ParseLevelData("LevelsData");
+    std::vector<LevelData> levels = LevelDataParser::ParseLevelData("LevelsData");
     Resources::SetRoots(previous);
+    return levels;
+}
+
+TEST(LevelRuns, EveryCataloguedLevelIsWonWithThreeStarsByItsRecordedRun) {
+    const std::vector<LevelData> levels = ShippedLevels();
     ASSERT_GE(levels.size(), 20u);
 
     std::vector<std::future<LevelRun>> runs;
@@ -103,10 +109,7 @@ TEST(LevelRuns, EveryCataloguedLevelIsWonWithThreeStarsByItsRecordedRun) {
 // Props that move, switch or carry shots must not keep a level from ending: every level, shot at
 // random until its shots run out, reaches its result.
 TEST(LevelRuns, EveryCataloguedLevelEndsUnderRandomShots) {
-    std::vector<std::string> previous = Resources::Roots();
-    Resources::SetRoots({VK_SOURCE_ASSETS_DIR});
-    const std::vector<LevelData> levels = LevelDataParser::ParseLevelData("LevelsData");
-    Resources::SetRoots(previous);
+    const std::vector<LevelData> levels = ShippedLevels();
     constexpr size_t kAtOnce = 4;
     for (size_t first = 0; first < levels.size(); first += kAtOnce) {
         std::vector<std::pair<int, std::future<LevelRun>>> runs;
