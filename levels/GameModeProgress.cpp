@@ -1,9 +1,12 @@
 #include "levels/GameModeProgress.h"
 
+#include <set>
+
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/data/JsonRecord.h"
 #include "profile/EncryptedFile.h"
-#include "profile/SaveQuarantine.h"
+#include "profile/SaveFileReader.h"
 
 namespace vk {
 
@@ -27,38 +30,39 @@ void GameModeProgress::InitializeGameModeProgress() {
     CreateDefaultProgress();
 }
 
+namespace {
+// A progress file must hold its list, and every entry a real level with 0 to 3 stars, once.
+void CheckProgress(const OrderedJson& json, LvlStatusListSerializable& saved, const std::string& source,
+                   std::vector<std::string>& faults) {
+    auto list = json.find("LevelsCompleted");
+    if (list == json.end() || !list->is_array()) {
+        faults.push_back(source + ": no LevelsCompleted list");
+        return;
+    }
+    std::set<int> seen;
+    for (size_t i = 0; i < saved.LevelsCompleted.size(); ++i) {
+        const LevelProgress& e = saved.LevelsCompleted[i];
+        const std::string where = source + ": LevelsCompleted[" + std::to_string(i) + "]";
+        if (e.absoluteLevelId < 1)
+            faults.push_back(where + ".absoluteLevelId is out of range (" +
+                             std::to_string(e.absoluteLevelId) + ")");
+        else if (!seen.insert(e.absoluteLevelId).second)
+            faults.push_back(where + ".absoluteLevelId repeats level " + std::to_string(e.absoluteLevelId));
+        if (e.levelScore < 0 || e.levelScore > 3)
+            faults.push_back(where + ".levelScore is out of range (" + std::to_string(e.levelScore) + ")");
+    }
+}
+}  // namespace
+
 bool GameModeProgress::LoadProgress() {
     const std::string file = PROGRESS_FILE();
-    if (!EncryptedFile::FileExists(file)) return false;
-    if (EncryptedFile::KEY().empty()) {
-        // Without its key the file is not damaged, only closed to us: keep it and save nothing.
-        saveBlocked_ = true;
-        return false;
-    }
-    std::string error;
-    auto text = EncryptedFile::ReadFile(file, &error);
-    LvlStatusListSerializable saved;
-    if (text) {
-        // A file without the list, or with fields of the wrong type, is not ours to trust either.
-        auto json = OrderedJson::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
-            error = "not a JSON object";
-        } else if (!json.contains("LevelsCompleted") || !json["LevelsCompleted"].is_array()) {
-            error = "no LevelsCompleted list";
-        } else {
-            JsonReader reader(json, file);
-            saved.Reflect(reader);
-            if (!reader.errors().empty()) error = reader.errors().front();
-        }
-    }
-    if (!text && error.empty()) error = "cannot be decrypted";
-    if (!text || !error.empty()) {
-        // Never write over a save we cannot read: move it aside first, and if even that fails keep
-        // the old file and refuse to save for the rest of the run.
-        saveBlocked_ = !SaveQuarantine::MoveAside(file, error).has_value();
-        return false;
-    }
-    levelsCompleted.assign(saved.LevelsCompleted.begin(), saved.LevelsCompleted.end());
+    // A file with any unreadable field is not ours to trust: it is moved aside whole, and if even
+    // that fails it stays as it is and nothing is saved over it for the rest of the run.
+    auto read = ReadSaveFile<LvlStatusListSerializable>(file, EncryptedFile::KEY(), FieldFaults::RefuseFile,
+                                                        &CheckProgress);
+    blockReason_ = read.blockReason;
+    if (!read.Loaded()) return false;
+    levelsCompleted.assign(read.record.LevelsCompleted.begin(), read.record.LevelsCompleted.end());
     return true;
 }
 
@@ -71,17 +75,13 @@ void GameModeProgress::CreateDefaultProgress() {
 
 bool GameModeProgress::SaveProgress() {
     const std::string file = PROGRESS_FILE();
-    if (saveBlocked_) {
-        Log::Error("[SAVE GAME] " + file + " is unreadable and could not be moved aside; not saving over it");
+    if (!blockReason_.empty()) {
+        Log::Error("[SAVE GAME] Not saving " + file + ": " + blockReason_);
         return false;
     }
     LvlStatusListSerializable saved;
     saved.LevelsCompleted.assign(levelsCompleted.begin(), levelsCompleted.end());
-    if (!EncryptedFile::WriteFile(file, ToJson(saved))) {
-        Log::Error("[SAVE GAME] Could not write " + file);
-        return false;
-    }
-    return true;
+    return EncryptedFile::WriteFile(file, ToJson(saved));
 }
 
 LevelProgress& GameModeProgress::GetLevelStatus(int absoluteLevelId) {
@@ -120,7 +120,7 @@ const LevelProgress* GameModeProgress::LastUnlockedLevel() const {
 
 int GameModeProgress::GetStarsInMode() const {
     int stars = 0;
-    for (const auto& entry : levelsCompleted) stars += entry.levelScore;
+    for (const auto& entry : levelsCompleted) stars = SaturatingAdd(stars, entry.levelScore);
     return stars;
 }
 

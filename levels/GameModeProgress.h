@@ -52,7 +52,7 @@ public:
     std::deque<LevelProgress> levelsCompleted;
 
 private:
-    bool saveBlocked_ = false;  // an unreadable file is still in the way
+    std::string blockReason_;  // set while a file we could not read is still in the way
 };
 
 }  // namespace vk

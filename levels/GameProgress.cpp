@@ -1,6 +1,7 @@
 #include "levels/GameProgress.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/data/ComponentRegistry.h"
 
 namespace vk {
@@ -28,7 +29,8 @@ void GameProgress::SetProgress(GameMode mode, int level, int score) {
 
 int GameProgress::AcquiredStarsCount() const {
     int stars = 0;
-    for (const auto& [mode, progress] : gameModesProgress) stars += progress.GetStarsInMode();
+    for (const auto& [mode, progress] : gameModesProgress)
+        stars = SaturatingAdd(stars, progress.GetStarsInMode());
     return stars;
 }
 

@@ -8,6 +8,7 @@
 #include "levels/GameProgress.h"
 #include "localization/LanguageController.h"
 #include "menus/LoadingCanvasController.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
 #include "profile/UserPreferences.h"
@@ -17,7 +18,9 @@ namespace vk {
 
 VK_REGISTER_COMPONENT(LoadingSceneController);
 
-void LoadingSceneController::Start() { StartRoutine(StartUp()); }
+void LoadingSceneController::Start() {
+    StartRoutine(StartUp());
+}
 
 Routine LoadingSceneController::StartUp() {
     GameAnalytics::Initialize();
@@ -36,7 +39,7 @@ Routine LoadingSceneController::StartUp() {
         // Run on the profile's own object: its play-time clock outlives this scene.
         RoutineHandle init = prefs->StartRoutine(prefs->InitializePlayerData());
         co_await init;
-        ++prefs->playerData.gameRuns;
+        prefs->playerData.gameRuns = SaturatingAdd(prefs->playerData.gameRuns, 1);
         prefs->Save();
     }
 

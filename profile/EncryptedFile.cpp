@@ -2,6 +2,7 @@
 
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/SaveWriter.h"
 #include "profile/DES.h"
 #include "profile/StorageSettings.h"
 
@@ -35,7 +36,8 @@ std::optional<std::string> EncryptedFile::ReadFile(const std::string& fileName, 
 
 bool EncryptedFile::WriteFile(const std::string& fileName, const std::string& content) {
     if (KEY().empty()) {
-        Log::Error("Could not write " + fileName + ": no key is set for it");
+        Log::Error("[SAVE GAME] Not saving " + fileName + ": the storage settings (" +
+                   std::string(StorageSettings::kAssetPath) + ") give no usable key for it");
         return false;
     }
     std::string error;
@@ -44,7 +46,7 @@ bool EncryptedFile::WriteFile(const std::string& fileName, const std::string& co
         Log::Error("Could not encrypt " + fileName + ": " + error);
         return false;
     }
-    return DataFolder::WriteText(fileName, *text);
+    return SaveWriter::Write(fileName, *text);
 }
 
 }  // namespace vk

@@ -1,5 +1,6 @@
 #include "profile/PlayerCurrency.h"
 
+#include "platform/core/Math.h"
 #include "profile/UserPreferences.h"
 
 namespace vk {
@@ -20,7 +21,7 @@ bool Consume(int PlayerData::*field, int value, Observable::Subject<>& channel) 
 
 void Add(int PlayerData::*field, int value, Observable::Subject<>& channel) {
     if (PlayerData* d = Data()) {
-        d->*field += value;
+        d->*field = SaturatingAdd(d->*field, value);
         channel.Rise();
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A save that cannot be decrypted or parsed is never overwritten: it is renamed to
+// A save that cannot be read whole is never overwritten: it is renamed to
 // "<name>.unreadable-<UTC YYYYMMDDTHHMMSSZ>" so support can still recover it, and the caller goes on
-// with defaults.
+// with defaults. One with only some unreadable fields is copied under the same name instead, and
+// the readable rest stays in use.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@ namespace vk::SaveQuarantine {
 // Renames `fileName` (inside the data folder) aside and logs an error naming both files and the
 // reason. Returns the new name, or nothing when the file could not be renamed (also logged).
 std::optional<std::string> MoveAside(const std::string& fileName, const std::string& reason);
+// Keeps a copy of `fileName` under the same kind of name; the file itself stays.
+std::optional<std::string> CopyAside(const std::string& fileName, const std::string& reason);
 
 // The name MoveAside uses for a file set aside at `when` (before any "-2", "-3" that keeps an
 // earlier copy from the same second).

@@ -1,15 +1,16 @@
 #include "profile/UserPreferences.h"
 
 #include "core/GameActions.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/data/JsonRecord.h"
+#include "platform/core/SaveWriter.h"
+#include "platform/core/Time.h"
 #include "platform/services/cloud/SavedGameService.h"
 #include "profile/DES.h"
 #include "profile/LocalClock.h"
-#include "profile/SaveQuarantine.h"
+#include "profile/PlayerDataLimits.h"
+#include "profile/SaveFileReader.h"
 #include "profile/StorageSettings.h"
 
 namespace vk {
@@ -24,6 +25,14 @@ void UserPreferences::Start() {
 
 Routine UserPreferences::InitializePlayerData() {
     initialized = true;
+    if (SavedGameService::IsSignedIn()) {
+        // The cloud copy is read first, so Load() can choose between it and the local file.
+        waitingForGPGS = true;
+        LoadRemote();
+        const double giveUpAt = Time::realtimeSinceStartup() + kRemoteLoadTimeout;
+        while (waitingForGPGS && Time::realtimeSinceStartup() < giveUpAt) co_await Wait::Frame();
+        if (waitingForGPGS) Log::Warning("[LOAD GAME] The cloud save did not answer; loading the local data");
+    }
     Load();
     if (!clock_.IsRunning()) clock_ = StartRoutine(PlayTimeClock());
     playerData.dailyBonusSaveData.CreateDatesFromTicks();
@@ -34,7 +43,9 @@ void UserPreferences::Load() {
     loadingCompleted = false;
     waitingForGPGS = true;
     PlayerData local = LoadFromFile();
-    if (remoteData && !(local.totalPlayTime > remoteData->totalPlayTime)) {
+    // A cloud record with unreadable fields never wins over a clean local one.
+    const bool remoteUsable = remoteData && (remoteClean_ || !localClean_);
+    if (remoteUsable && !(local.totalPlayTime > remoteData->totalPlayTime)) {
         playerData = *remoteData;
         Log::Info("[LOAD GAME] Loaded remote data");
     } else {
@@ -46,28 +57,14 @@ void UserPreferences::Load() {
 }
 
 PlayerData UserPreferences::LoadFromFile() {
-    saveBlocked_ = false;
-    if (!DataFolder::Exists(userPreferencesFile)) {
-        Log::Info("Local User Preferences doesn't exists");
-        return PlayerData{};
-    }
-    if (DESKey().empty()) {
-        // Without its key the profile is not damaged, only closed to us: keep it and save nothing.
-        saveBlocked_ = true;
-        return PlayerData{};
-    }
-    std::string error;
-    auto text = DataFolder::ReadText(userPreferencesFile);
-    if (!text) error = "the file cannot be opened";
-    std::optional<std::string> json = text ? DES::DecryptFromBase64(*text, DESKey(), &error) : std::nullopt;
-    PlayerData data;
-    if (json && FromJson(*json, data, &error, userPreferencesFile)) {
-        if (!error.empty()) Log::Warning(error);
-        return data;
-    }
-    // A damaged profile holds the player's coins, skins and boxes: keep it for recovery.
-    saveBlocked_ = !SaveQuarantine::MoveAside(userPreferencesFile, error).has_value();
-    return PlayerData{};
+    // The readable fields load; each unreadable or out-of-range one keeps its default and is
+    // reported, and the original is kept aside before the next save writes over it.
+    auto read = ReadSaveFile<PlayerData>(userPreferencesFile, DESKey(), FieldFaults::KeepReadableFields,
+                                         &PlayerDataLimits::Check);
+    blockReason_ = read.blockReason;
+    localClean_ = read.outcome != SaveRead::Outcome::SomeFieldsDefaulted;
+    if (read.outcome == SaveRead::Outcome::Missing) Log::Info("Local User Preferences doesn't exists");
+    return std::move(read.record);
 }
 
 PlayerData* UserPreferences::Live() {
@@ -80,18 +77,21 @@ void UserPreferences::SaveLive() {
 }
 
 bool UserPreferences::Save() {
+    if (!blockReason_.empty()) return SaveLocal("");  // says why not
     UpdateDateOfPlayerDataSave();
     std::string data = GetEncryptedPlayerData();
-    return !data.empty() && SaveLocal(data);
+    if (data.empty() || !SaveLocal(data)) return false;
+    // The cloud copy follows the local one, at most once a minute.
+    SaveRemote(data);
+    return true;
 }
 
 bool UserPreferences::SaveLocal(const std::string& data) {
-    if (saveBlocked_) {
-        Log::Error("[SAVE GAME] " + userPreferencesFile +
-                   " is unreadable and could not be moved aside; not saving over it");
+    if (!blockReason_.empty()) {
+        Log::Error("[SAVE GAME] Not saving " + userPreferencesFile + ": " + blockReason_);
         return false;
     }
-    return DataFolder::WriteText(userPreferencesFile, data);
+    return SaveWriter::Write(userPreferencesFile, data);
 }
 
 std::string UserPreferences::GetEncryptedPlayerData() {
@@ -168,11 +168,14 @@ void UserPreferences::OnRemoteRead(SavedGameRequestStatus status, const std::str
     }
     Log::Info("[LOAD GAME] Loaded game: " + *json);
     PlayerData data;
-    if (!FromJson(*json, data, &error, std::string(GPGSSaveName))) {
-        Log::Error("[LOAD GAME] Cannot parse the remote save: " + error);
+    std::vector<std::string> faults;
+    const std::string source = GPGSSaveName;
+    if (!SaveFileReader::Decode(*json, FillRecord(data, source, &PlayerDataLimits::Check), source, faults)) {
+        Log::Error("[LOAD GAME] Cannot parse the remote save: " + faults.front());
         return;
     }
-    if (!error.empty()) Log::Warning(error);
+    for (const auto& fault : faults) Log::Error("[LOAD GAME] " + fault);
+    remoteClean_ = faults.empty();
     remoteData = std::move(data);
 }
 

@@ -31,6 +31,8 @@ public:
     std::chrono::system_clock::time_point lastRemoteSaveDate =
         std::chrono::sys_days{std::chrono::year{1900} / 1 / 1};
     float remoteSaveInterval = 60.0f;
+    // Real seconds start-up waits for the cloud copy before it loads the local data alone.
+    static constexpr double kRemoteLoadTimeout = 5.0;
     int playTimeSaveInterval = 10;
     std::optional<PlayerData> remoteData;  // read from the cloud, taken by the next Load()
     bool initialized = false;
@@ -44,7 +46,8 @@ public:
     Routine InitializePlayerData();
     void Load();
     // The local record; defaults when there is none, or when the file is unreadable (it is then
-    // moved aside, never overwritten).
+    // moved aside, never overwritten). Fields it cannot read keep their defaults; the original is
+    // then kept aside under the same name.
     PlayerData LoadFromFile();
 
     // saveDate = now, then the local file. False when it could not be written, or when an
@@ -71,7 +74,9 @@ private:
     void OnRemoteRead(SavedGameRequestStatus status, const std::string& text);
 
     RoutineHandle clock_;
-    bool saveBlocked_ = false;  // the unreadable file could not be moved aside: never write over it
+    std::string blockReason_;  // set while the local file must not be written over, saying why
+    bool localClean_ = true;   // the last local read had no unreadable field
+    bool remoteClean_ = true;  // nor the cloud record in remoteData
 };
 
 }  // namespace vk

@@ -34,8 +34,10 @@
 #include "platform/core/Camera.h"
 #include "platform/core/EventList.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SaveWriter.h"
 #include "platform/core/Time.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
@@ -334,11 +336,15 @@ Routine GameController::WinSequence() {
     PlayerCurrency::AddMoney(GameplayeHelper::GetWonMoney(levelScore, stars));
     if (nextLevelLocked && lastOfWorld) PlayerCurrency::AddGems(kGemsForWorldEnd);
 
-    if (progress) progress->SetProgress(mode, level->absoluteLevelId, stars);
     UserPreferences* prefs = UserPreferences::instance();
-    if (prefs) {
-        ++prefs->playerData.levelsCompleted;
-        prefs->Save();
+    {
+        // Stars and coins reach the disk as one change: a kill in between never keeps one alone.
+        SaveWriter::Transaction save;
+        if (progress) progress->SetProgress(mode, level->absoluteLevelId, stars);
+        if (prefs) {
+            prefs->playerData.levelsCompleted = SaturatingAdd(prefs->playerData.levelsCompleted, 1);
+            prefs->Save();
+        }
     }
     Decide({LevelResult::Outcome::Win, stars, shotsFired_, LoseType::NoAmmo});
 
@@ -493,11 +499,14 @@ void GameController::OnSkipLevel() {
     if (!level) return;
     const int worldId = level->worldId;
     const int levelId = level->levelId;
-    if (GameProgress* progress = GameProgress::instance())
-        progress->SetProgress(gameData.Mode(), level->absoluteLevelId, 0);
-    if (UserPreferences* prefs = UserPreferences::instance()) {
-        ++prefs->playerData.levelsCompleted;
-        prefs->Save();
+    {
+        SaveWriter::Transaction save;
+        if (GameProgress* progress = GameProgress::instance())
+            progress->SetProgress(gameData.Mode(), level->absoluteLevelId, 0);
+        if (UserPreferences* prefs = UserPreferences::instance()) {
+            prefs->playerData.levelsCompleted = SaturatingAdd(prefs->playerData.levelsCompleted, 1);
+            prefs->Save();
+        }
     }
     OnNextLevel();
     CustomAnalytics::AnalyticsController::OnSkipLevelGranted(worldId, levelId);
@@ -506,11 +515,14 @@ void GameController::OnSkipLevel() {
 void GameController::OnThreeStarsGain() {
     const auto level = gameData.LevelData();
     if (!level) return;
-    if (GameProgress* progress = GameProgress::instance())
-        progress->SetProgress(gameData.Mode(), level->absoluteLevelId, 3);
-    if (UserPreferences* prefs = UserPreferences::instance()) {
-        ++prefs->playerData.levelsCompleted;
-        prefs->Save();
+    {
+        SaveWriter::Transaction save;
+        if (GameProgress* progress = GameProgress::instance())
+            progress->SetProgress(gameData.Mode(), level->absoluteLevelId, 3);
+        if (UserPreferences* prefs = UserPreferences::instance()) {
+            prefs->playerData.levelsCompleted = SaturatingAdd(prefs->playerData.levelsCompleted, 1);
+            prefs->Save();
+        }
     }
     if (endPanelsFactory)
         if (UI_WinPanel* panel = endPanelsFactory->CreateWinPanel(3)) panel->Initialize(3);

@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SaveWriter.h"
 #include "platform/core/Screen.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/host/EngineServices.h"
@@ -26,6 +27,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/Window.h"
+#include "platform/services/cloud/SavedGameService.h"
 #include "platform/ui/UISystem.h"
 #include "session/HeadlessLevelRun.h"
 #include "store/LocalStore.h"
@@ -123,6 +125,19 @@ int RunGame(const Options& o) {
                   << ")\n";
         return 2;
     }
+    // One copy of the game per data folder: two would write over each other's saves.
+    std::string lockError;
+    if (!DataFolder::Lock(lockError)) {
+        std::cerr << "vantor: " << lockError << '\n';
+        return 1;
+    }
+    DataFolder::Recover();
+    if (o.cloudSignedIn) SavedGameService::SetSignedIn(true);
+    // Saves are written off the frame loop, and everything queued reaches the disk before exit.
+    SaveWriter::Start();
+    struct StopWriter {
+        ~StopWriter() { SaveWriter::Stop(); }
+    } stopWriter;
 
     std::optional<InputScript> script;
     if (!o.script.empty()) {

@@ -210,6 +210,11 @@ TEST_F(GameProgressTest, AnUnreadableFileIsMovedAsideAndDefaultsAreUsed) {
         {"not JSON", encrypt("LevelsCompleted: 1")},
         {"no list", encrypt("{\"levels\":[]}")},
         {"wrong field types", encrypt("{\"LevelsCompleted\":[{\"absoluteLevelId\":\"one\"}]}")},
+        // Values a game never writes are as untrustworthy as wrong types.
+        {"score above 3", encrypt("{\"LevelsCompleted\":[{\"absoluteLevelId\":1,\"levelScore\":99}]}")},
+        {"negative score", encrypt("{\"LevelsCompleted\":[{\"absoluteLevelId\":1,\"levelScore\":-5}]}")},
+        {"negative level", encrypt("{\"LevelsCompleted\":[{\"absoluteLevelId\":-2,\"levelScore\":1}]}")},
+        {"level twice", encrypt("{\"LevelsCompleted\":[{\"absoluteLevelId\":4},{\"absoluteLevelId\":4}]}")},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(DataFolder::WriteText("pgrs_1.bin", c.stored));
@@ -242,6 +247,5 @@ TEST_F(GameProgressTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver) {
     EXPECT_FALSE(standard->SaveProgress());
     EXPECT_EQ(DataFolder::ReadText("pgrs_1.bin").value_or(""), "damaged");
     EXPECT_TRUE(log.Contains(
-        LogLevel::Error,
-        "[SAVE GAME] pgrs_1.bin is unreadable and could not be moved aside; not saving over it"));
+        LogLevel::Error, "[SAVE GAME] Not saving pgrs_1.bin: it is unreadable and could not be moved aside"));
 }

@@ -161,8 +161,8 @@ TEST_F(UserPreferencesTest, ProfileThatCannotBeMovedAsideIsNeverSavedOver) {
     EXPECT_FALSE(up->Save());
     EXPECT_EQ(DataFolder::ReadText(kProfile), std::optional<std::string>("damaged"));
     EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "[SAVE GAME] userPreferences.dat is unreadable and could not be "
-                             "moved aside; not saving over it"));
+                             "[SAVE GAME] Not saving userPreferences.dat: it is unreadable and could "
+                             "not be moved aside"));
     // Once the file is readable again (repaired by support), saving works.
     ASSERT_TRUE(DataFolder::WriteText(kProfile, test::kHandMadeProfileFile));
     up->playerData = up->LoadFromFile();
