@@ -2,8 +2,8 @@
 
 #include "ads/AdsController.h"
 #include "ads/GameEndPermissions.h"
-#include "audio/AudioController.h"
 #include "core/GameActions.h"
+#include "hud/EndPanelTweens.h"
 #include "menus/BackManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -26,32 +26,8 @@ constexpr float kTextsTime = 0.4f, kTextsDelay = 0.7f;
 constexpr float kButtonsTime = 0.3f, kButtonsDelay = 0.5f;
 constexpr float kOutShadeTime = 0.3f, kOutBodyTime = 0.2f, kOutBodyDelay = 0.1f;
 
-void PlayButtonSound() {
-    if (AudioController::IsQuitting()) return;
-    if (AudioController* audio = AudioController::instance()) audio->Play("snd_button");
-}
-
-void ScaleIn(const Ref<RectTransform>& rect, float time, float delay, Ease ease) {
-    if (!rect) return;
-    rect->transform().SetLocalScale({0.0f, 0.0f});
-    Tween::Scale(&rect->gameObject(), 1.0f, time).SetDelay(delay).SetEase(ease);
-}
-
-void FadeShade(const Ref<CanvasGroup>& shade, float to, float time, std::function<void()> done = {}) {
-    if (!shade) {
-        if (done) done();
-        return;
-    }
-    Ref<CanvasGroup> g = shade;
-    auto tween = Tween::Alpha(
-                     &g->gameObject(), [g] { return g ? g->alpha : 0.0f; },
-                     [g](float a) {
-                         if (CanvasGroup* c = g.get()) c->alpha = a;
-                     },
-                     to, time)
-                     .SetEase(Ease::Linear);
-    if (done) tween.OnComplete(std::move(done));
-}
+// The parts start at scale 0 (set when the panel is made) and grow to 1.
+using EndPanelTweens::ScaleIn;
 
 }  // namespace
 
@@ -86,7 +62,7 @@ void UI_LosePanel::Awake() {
 }
 
 void UI_LosePanel::Initialize() {
-    FadeShade(ShadowPanel, 1.0f, kShadeTime);
+    EndPanelTweens::Fade(ShadowPanel, 1.0f, kShadeTime, 0.0f);
     ScaleIn(ScalableContent, kBodyTime, kBodyDelay, Ease::OutBack);
     ScaleIn(Text_1, kTextsTime, kTextsDelay, Ease::BackOutStrong);
     ScaleIn(Text_2, kTextsTime, kTextsDelay, Ease::BackOutStrong);
@@ -111,7 +87,7 @@ void UI_LosePanel::DisableSkipButton() {
 }
 
 void UI_LosePanel::skipButtonPressed() {
-    PlayButtonSound();
+    EndPanelTweens::PlaySound("snd_button");
     ClearRewardedHandler();
     adHandler_ = AdsController::OnRewardedAdWatched.Add([this] {
         ClearRewardedHandler();
@@ -130,7 +106,7 @@ void UI_LosePanel::OnRewaredAdWatched() {
 void UI_LosePanel::restartButtonPressed() {
     if (pressed_) return;
     pressed_ = true;
-    PlayButtonSound();
+    EndPanelTweens::PlaySound("snd_button");
     continuation_.Run(*this, GameEndPermissions::RequestAd(false), [this] { OnDiscountPanelClosed(); });
 }
 
@@ -139,7 +115,7 @@ void UI_LosePanel::OnDiscountPanelClosed() {
 }
 
 void UI_LosePanel::OnBackAction() {
-    PlayButtonSound();
+    EndPanelTweens::PlaySound("snd_button");
     StopBackKey();
     AnimateOUT();
 }
@@ -148,7 +124,7 @@ void UI_LosePanel::AnimateOUT() {
     if (leaving_) return;
     leaving_ = true;
     Ref<GameObject> self = gameObject().ref();
-    FadeShade(ShadowPanel, 0.0f, kOutShadeTime, [self] {
+    EndPanelTweens::Fade(ShadowPanel, 0.0f, kOutShadeTime, 0.0f, [self] {
         if (GameObject* obj = self.get()) Runtime::Current().Destroy(obj);
     });
     if (RectTransform* body = ScalableContent.get())

@@ -2,9 +2,9 @@
 
 #include "ads/AdsController.h"
 #include "ads/GameEndPermissions.h"
-#include "audio/AudioController.h"
 #include "core/GameActions.h"
 #include "core/Globals.h"
+#include "hud/EndPanelTweens.h"
 #include "hud/LevelInfoPanel.h"
 #include "hud/WinPanelStar.h"
 #include "localization/StringFormater.h"
@@ -45,11 +45,6 @@ constexpr float kTitleTime = 0.3f, kTitleDelay = 0.5f;
 // The way out.
 constexpr float kOutShadeTime = 0.3f, kOutBodyTime = 0.2f, kOutBodyDelay = 0.1f;
 
-void PlaySound(const std::string& name) {
-    if (name.empty() || AudioController::IsQuitting()) return;
-    if (AudioController* audio = AudioController::instance()) audio->Play(name);
-}
-
 void Hide(const Ref<GameObject>& object) {
     if (!object) return;
     if (auto* button = object->GetComponent<Button>()) button->SetInteractable(false);
@@ -66,40 +61,9 @@ void SetScale(const Ref<RectTransform>& rect, Vector2 scale) {
     if (rect) rect->transform().SetLocalScale(scale);
 }
 
-void ScaleIn(const Ref<RectTransform>& rect, float time, float delay, Ease ease) {
-    if (rect) Tween::Scale(&rect->gameObject(), 1.0f, time).SetDelay(delay).SetEase(ease);
-}
-
-void TweenColour(const Ref<Image>& image, Color to, float time, float delay) {
-    if (!image) return;
-    Ref<Image> img = image;
-    Tween::Color(
-        &img->gameObject(), [img] { return img ? img->color : Color::White(); },
-        [img](Color c) {
-            if (Image* i = img.get()) i->color = c;
-        },
-        to, time)
-        .SetDelay(delay)
-        .SetEase(Ease::OutExpo);
-}
-
-void TweenAlpha(const Ref<CanvasGroup>& group, float to, float time, float delay,
-                std::function<void()> done = {}) {
-    if (!group) {
-        if (done) done();
-        return;
-    }
-    Ref<CanvasGroup> g = group;
-    auto tween = Tween::Alpha(
-                     &g->gameObject(), [g] { return g ? g->alpha : 0.0f; },
-                     [g](float a) {
-                         if (CanvasGroup* c = g.get()) c->alpha = a;
-                     },
-                     to, time)
-                     .SetDelay(delay)
-                     .SetEase(Ease::Linear);
-    if (done) tween.OnComplete(std::move(done));
-}
+using EndPanelTweens::PlaySound;
+using EndPanelTweens::ScaleIn;
+using EndPanelTweens::Tint;
 
 }  // namespace
 
@@ -176,9 +140,9 @@ void UI_WinPanel::ShowCurrentSkin() {
 
 void UI_WinPanel::AnimateIn() {
     const float n = static_cast<float>(starsCount);
-    TweenAlpha(ShadowPanel, 1.0f, kShadeTime, 0.0f);
-    TweenColour(Background, BackgroundBasic, kColourTime, kColourDelay);
-    TweenColour(Stripes, StripesBasic, kColourTime, kColourDelay);
+    EndPanelTweens::Fade(ShadowPanel, 1.0f, kShadeTime, 0.0f);
+    Tint(Background, BackgroundBasic, kColourTime, kColourDelay);
+    Tint(Stripes, StripesBasic, kColourTime, kColourDelay);
     ScaleIn(ScalableContent, kBodyTime, kBodyDelay, Ease::OutBack);
     for (const auto& button : ButtonsTransforms) ScaleIn(button, kButtonsTime, kButtonsDelay, Ease::OutBack);
     if (RectTransform* dude = DudeTransform.get()) {
@@ -372,7 +336,7 @@ void UI_WinPanel::AnimateOUT() {
     if (leaving_) return;
     leaving_ = true;
     Ref<GameObject> self = gameObject().ref();
-    TweenAlpha(ShadowPanel, 0.0f, kOutShadeTime, 0.0f, [self] {
+    EndPanelTweens::Fade(ShadowPanel, 0.0f, kOutShadeTime, 0.0f, [self] {
         if (GameObject* obj = self.get()) Runtime::Current().Destroy(obj);
     });
     if (RectTransform* body = ScalableContent.get())

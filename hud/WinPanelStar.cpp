@@ -1,5 +1,6 @@
 #include "hud/WinPanelStar.h"
 
+#include "hud/EndPanelTweens.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
@@ -31,17 +32,7 @@ void WinPanelStar::Show(float time, float delay, bool earned) {
     auto grow = Tween::Scale(&rect->gameObject(), 1.0f, time).SetDelay(delay).SetEase(Ease::InOutBack);
     if (!earned) return;
     Ref<Image> image = starIMG;
-    grow.OnComplete([image] {
-        Image* img = image.get();
-        if (!img) return;
-        Tween::Color(
-            &img->gameObject(), [image] { return image ? image->color : Color::White(); },
-            [image](Color c) {
-                if (Image* i = image.get()) i->color = c;
-            },
-            Color::White(), kLightTime)
-            .SetEase(Ease::OutExpo);
-    });
+    grow.OnComplete([image] { EndPanelTweens::Tint(image, Color::White(), kLightTime, 0.0f); });
 }
 
 }  // namespace vk
