@@ -3,11 +3,14 @@
 // what it printed on standard output.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <semaphore>
 #include <string>
+#include <thread>
 
 namespace vk::test {
 
@@ -24,8 +27,19 @@ struct LevelRunRequest {
     std::string tag = "run";         // names the data folder, so parallel runs stay apart
 };
 
+// How many game processes one test binary runs at once. Each is a whole game (a few hundred MB
+// under the sanitizers): a catalogue of levels started together would not fit in memory.
+inline std::counting_semaphore<>& GameProcessSlots() {
+    static std::counting_semaphore<> slots(std::max(2u, std::thread::hardware_concurrency() / 2));
+    return slots;
+}
+
 inline LevelRunResult PlayLevelRun(const LevelRunRequest& r) {
     namespace fs = std::filesystem;
+    GameProcessSlots().acquire();
+    struct Release {
+        ~Release() { GameProcessSlots().release(); }
+    } release;
     const fs::path data = fs::temp_directory_path() / ("vk-level-run-" + std::to_string(::getpid()) + "-" +
                                                        r.mode + "-" + r.tag + "-" + std::to_string(r.level));
     fs::remove_all(data);

@@ -18,6 +18,7 @@
 #include "levels/LevelDataParser.h"
 #include "platform/core/Resources.h"
 #include "session/HeadlessLevelRun.h"
+#include "tests/session/LevelRunSupport.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -28,39 +29,15 @@ std::string ScriptsFolder() {
     return std::string(VK_TEST_DATA_DIR) + "/../levels/scripts";
 }
 
-struct LevelRun {
-    int status = -1;
-    std::string output;  // standard output only
-};
+using LevelRun = test::LevelRunResult;
 
-// Runs the game headless on one level in a data folder of its own.
+// Runs the game headless on one standard level in a data folder of its own.
 LevelRun PlayLevel(int level, const std::string& script, const std::string& tag) {
-    // Several builds may run these tests at once: every run gets a folder of its own.
-    const fs::path data = fs::temp_directory_path() / ("vk-level-run-" + std::to_string(::getpid()) + "-" +
-                                                       tag + "-" + std::to_string(level));
-    fs::remove_all(data);
-    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + VK_VANTOR_EXE +
-                          "' --headless --mode standard --level " + std::to_string(level) + " --exit-on-end" +
-                          " --seconds 60 --data-dir '" + data.string() + "'";
-    if (!script.empty()) command += " --script '" + script + "'";
-    command += " 2>/dev/null";
-    LevelRun run;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 512> buffer{};
-        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.output += buffer.data();
-        run.status = ::pclose(pipe);
-    }
-    fs::remove_all(data);
-    return run;
-}
-
-int ShotsInScript(const std::string& path) {
-    std::ifstream in(path);
-    std::string line;
-    int shots = 0;
-    while (std::getline(in, line))
-        if (line.find(" up-world ") != std::string::npos) ++shots;
-    return shots;
+    test::LevelRunRequest r;
+    r.level = level;
+    r.script = script;
+    r.tag = tag;
+    return test::PlayLevelRun(r);
 }
 
 std::string WriteScript(const std::string& name, const std::string& text) {
@@ -93,7 +70,7 @@ TEST(LevelRuns, EveryCataloguedLevelIsWonWithThreeStarsByItsRecordedRun) {
         const LevelData& level = levels[i];
         const std::string script =
             ScriptsFolder() + "/Level" + std::to_string(level.absoluteLevelId) + ".txt";
-        const int shots = ShotsInScript(script);
+        const int shots = test::ShotsInScript(script);
         EXPECT_GE(shots, 1) << script;
         EXPECT_LE(shots, level.goldBulletCount)
             << "level " << level.absoluteLevelId << ": three stars need no more shots than the gold ones";
