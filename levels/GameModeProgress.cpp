@@ -30,10 +30,8 @@ void GameModeProgress::InitializeGameModeProgress() {
     CreateDefaultProgress();
 }
 
-namespace {
-// A progress file must hold its list, and every entry a real level with 0 to 3 stars, once.
-void CheckProgress(const OrderedJson& json, LvlStatusListSerializable& saved, const std::string& source,
-                   std::vector<std::string>& faults) {
+void GameModeProgress::CheckSaved(const OrderedJson& json, LvlStatusListSerializable& saved,
+                                  const std::string& source, std::vector<std::string>& faults) {
     auto list = json.find("LevelsCompleted");
     if (list == json.end() || !list->is_array()) {
         faults.push_back(source + ": no LevelsCompleted list");
@@ -52,14 +50,13 @@ void CheckProgress(const OrderedJson& json, LvlStatusListSerializable& saved, co
             faults.push_back(where + ".levelScore is out of range (" + std::to_string(e.levelScore) + ")");
     }
 }
-}  // namespace
 
 bool GameModeProgress::LoadProgress() {
     const std::string file = PROGRESS_FILE();
     // A file with any unreadable field is not ours to trust: it is moved aside whole, and if even
     // that fails it stays as it is and nothing is saved over it for the rest of the run.
     auto read = ReadSaveFile<LvlStatusListSerializable>(file, EncryptedFile::KEY(), FieldFaults::RefuseFile,
-                                                        &CheckProgress);
+                                                        &CheckSaved);
     blockReason_ = read.blockReason;
     if (!read.Loaded()) return false;
     levelsCompleted.assign(read.record.LevelsCompleted.begin(), read.record.LevelsCompleted.end());

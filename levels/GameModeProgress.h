@@ -7,6 +7,7 @@
 #include "core/GameMode.h"
 #include "core/Subject.h"
 #include "levels/LevelProgress.h"
+#include "platform/data/JsonValues.h"
 
 namespace vk {
 
@@ -26,6 +27,11 @@ public:
     GameMode GetGameMode() const { return gameMode; }
     std::string PROGRESS_FILE() const;
     bool IsProgressSerialized() const;
+
+    // What a progress file must hold: its list, and every entry a real level with 0 to 3 stars,
+    // once. Adds a line to `faults` for each problem.
+    static void CheckSaved(const OrderedJson& json, LvlStatusListSerializable& saved,
+                           const std::string& source, std::vector<std::string>& faults);
 
     void InitializeGameModeProgress();
     // False when the file could not be read; it is then moved aside and the list left unchanged.

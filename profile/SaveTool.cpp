@@ -117,6 +117,18 @@ int Show(const Args& a, std::ostream& out, std::ostream& err) {
         err << "vantor-save: no data folder at " << dir << "\n";
         return 1;
     }
+    // Shown as the next start reads them: a save a kill interrupted is finished first, unless a
+    // running game holds the folder.
+    const std::string previous = DataFolder::Path();
+    DataFolder::SetPath(dir);
+    std::string lockError;
+    if (DataFolder::Lock(lockError)) {
+        DataFolder::Recover();
+        DataFolder::Unlock();
+    } else {
+        err << "vantor-save: " << lockError << "; showing the files as they are\n";
+    }
+    DataFolder::SetPath(previous);
     int result = 0;
     auto showOne = [&](const std::string& name, const std::string& key) {
         const std::string path = (fs::path(dir) / name).string();

@@ -21,6 +21,7 @@
 #include "platform/core/SaveWriter.h"
 #include "platform/core/Screen.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/data/SceneLoading.h"
 #include "platform/host/EngineServices.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/NullRenderBackend.h"
@@ -30,6 +31,7 @@
 #include "platform/services/cloud/SavedGameService.h"
 #include "platform/ui/UISystem.h"
 #include "session/HeadlessLevelRun.h"
+#include "session/SessionCounters.h"
 #include "store/LocalStore.h"
 
 namespace vk {
@@ -163,6 +165,11 @@ int RunGame(const Options& o) {
     if (o.seed) runtime.random().Seed(*o.seed);
     Renderer& renderer = InstallEngineServices(
         runtime, {o.headless ? AudioSystem::Backend::Null : AudioSystem::Backend::Auto, std::move(backend)});
+    // Every scene change checks the level counters between the old scene's end and the new start.
+    runtime.SetSceneLoader([](Runtime& r, const std::string& name) {
+        SessionCounters::CheckAtSceneChange(name);
+        return SceneLoading::Build(r, name);
+    });
     renderer.overlay().SetFrameTimeVisible(o.frameTime);
     Window* window = renderer.window();
     if (window) window->SyncScreen();

@@ -1,5 +1,6 @@
 #include "app/vantor/Options.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "localization/GameLanguage.h"
@@ -117,7 +118,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--seconds" || a == "--screenshot-at") {
             if (!value(v)) return std::nullopt;
             double d = 0;
-            if (!ParseDouble(v, d) || d < 0) {
+            if (!ParseDouble(v, d) || !std::isfinite(d) || d < 0) {
                 error = a + ": '" + v + "' is not a number of seconds";
                 return std::nullopt;
             }

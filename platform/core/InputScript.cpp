@@ -1,5 +1,7 @@
 #include "platform/core/InputScript.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -22,6 +24,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     };
     while (std::getline(in, line)) {
         ++number;
+        if (number > kMaxLines) return fail("more than " + std::to_string(kMaxLines) + " lines");
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
         std::string timeWord;
@@ -35,6 +38,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         } catch (...) {
             return fail("'" + timeWord + "' is not a time in seconds");
         }
+        if (!std::isfinite(e.time)) return fail("'" + timeWord + "' is not a time in seconds");
         if (e.time < 0) return fail("a time cannot be negative");
         if (e.time < last) return fail("times must not go backwards");
         last = e.time;
@@ -69,6 +73,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             } catch (...) {
                 return fail("bad coordinates '" + xs + " " + ys + "'");
             }
+            // A point far off any screen or level is a broken script, and would reach the physics
+            // as an aim of infinite length.
+            if (!std::isfinite(e.point.x) || !std::isfinite(e.point.y) ||
+                std::abs(e.point.x) > kMaxCoordinate || std::abs(e.point.y) > kMaxCoordinate)
+                return fail("coordinates '" + xs + " " + ys + "' are out of range (at most " +
+                            std::to_string(static_cast<int>(kMaxCoordinate)) + " either way)");
         }
         std::string extra;
         if (words >> extra) return fail("unexpected '" + extra + "' at the end of the line");
@@ -78,14 +88,25 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, not a script";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path, error);
+    // Read one byte past the cap, so /dev/zero or a huge file is refused without reading it all.
+    std::string text(kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) {
+        error = path + ": larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MiB; not a script";
+        return std::nullopt;
+    }
+    return Parse(text, path, error);
 }
 
 void InputScript::Feed(double now, InputState& input,

@@ -6,7 +6,7 @@
 //   <seconds> tap <ObjectName>                      press the centre of the first active, visible UI
 //                                                   element of that name, release it a frame later
 // '#' starts a comment; blank lines are ignored. Times are seconds of real time since the start and
-// must not go backwards.
+// must not go backwards. Times and coordinates must be finite; coordinates at most 1e6 either way.
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +30,11 @@ struct InputScriptEvent {
 
 class InputScript {
 public:
+    // Limits of a script: bigger is a mistake (a device file, a log given by accident).
+    static constexpr size_t kMaxBytes = 16 * 1024 * 1024;
+    static constexpr int kMaxLines = 1000000;
+    static constexpr float kMaxCoordinate = 1000000.0f;
+
     // Parses the text; on the first bad line returns nothing and sets error to
     // "<source>:<line>: <what is wrong>".
     static std::optional<InputScript> Parse(const std::string& text, const std::string& source,

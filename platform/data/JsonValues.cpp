@@ -34,14 +34,14 @@ const char* ReadInteger(const OrderedJson& j, T& v) {
 bool MemberNumber(const OrderedJson& j, const char* key, float& out) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_number()) return false;
+    if (!it->is_number() || !std::isfinite(it->get<float>())) return false;
     out = it->get<float>();
     return true;
 }
 
 bool AllNumbers(const OrderedJson& j) {
     for (const auto& e : j)
-        if (!e.is_number()) return false;
+        if (!e.is_number() || !std::isfinite(e.get<float>())) return false;
     return true;
 }
 }  // namespace
@@ -53,9 +53,12 @@ const char* ReadJsonValue(const OrderedJson& j, bool& v) {
 }
 const char* ReadJsonValue(const OrderedJson& j, int& v) { return ReadInteger(j, v); }
 const char* ReadJsonValue(const OrderedJson& j, long long& v) { return ReadInteger(j, v); }
+// 1e39 parses as a double but is no float: it would arrive as infinity.
 const char* ReadJsonValue(const OrderedJson& j, float& v) {
     if (!j.is_number()) return "a number";
-    v = j.get<float>();
+    const float f = j.get<float>();
+    if (!std::isfinite(f)) return "a finite number";
+    v = f;
     return nullptr;
 }
 const char* ReadJsonValue(const OrderedJson& j, double& v) {

@@ -193,6 +193,9 @@ void TemplateBuilder::ApplyProperties(GameObject& obj, const OrderedJson& props,
     auto wrong = [&](const char* key, const char* expected) {
         Log::Error(scope.Where(obj) + ": field '" + key + "' is not " + expected);
     };
+    auto outOfRange = [&](const char* key) {
+        Log::Error(scope.Where(obj) + ": field '" + key + "'" + TemplateReader::kOutOfRange);
+    };
     if (const OrderedJson* j = get("name")) {
         if (const char* e = ReadJsonValue(*j, obj.name)) wrong("name", e);
     }
@@ -216,18 +219,21 @@ void TemplateBuilder::ApplyProperties(GameObject& obj, const OrderedJson& props,
     if (const OrderedJson* j = get("position")) {
         Vector2 p = t.localPosition();
         if (const char* e = ReadJsonValue(*j, p)) wrong("position", e);
+        else if (!TemplateReader::InRange(p)) outOfRange("position");
         else t.SetLocalPosition(p);
     }
     if (const OrderedJson* j = get("rotation")) {
         float r = 0;
         if (const char* e = ReadJsonValue(*j, r)) wrong("rotation", e);
+        else if (!TemplateReader::InRange(r)) outOfRange("rotation");
         else t.SetLocalRotation(r);
     }
     if (const OrderedJson* j = get("scale")) {
         Vector2 s = t.localScale();
         float uniform = 1;
-        if (!ReadJsonValue(*j, uniform)) t.SetLocalScale({uniform, uniform});
+        if (!ReadJsonValue(*j, uniform)) s = {uniform, uniform};
         else if (const char* e = ReadJsonValue(*j, s)) wrong("scale", e);
+        if (!TemplateReader::InRange(s)) outOfRange("scale");
         else t.SetLocalScale(s);
     }
     if (const OrderedJson* j = get("active")) {
@@ -240,7 +246,8 @@ void TemplateBuilder::ApplyProperties(GameObject& obj, const OrderedJson& props,
     if (instanceNode) {
         if (const OrderedJson* j = get("overrides")) ApplyOverrides(obj, *j, scope);
     }
-    for (const auto& [key, value] : props.items()) {
+    for (const auto& item : props.items()) {
+        const std::string& key = item.key();  // a plain name: lambdas may not capture bindings
         bool known = std::any_of(std::begin(kObjectKeys), std::end(kObjectKeys), [&](const char* k) { return key == k; });
         if (!instanceNode && (key == "template" || key == "overrides")) known = false;
         if (!known) Log::Warning(scope.Where(obj) + ": key '" + key + "' is unknown");

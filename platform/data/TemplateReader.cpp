@@ -64,8 +64,9 @@ void TemplateReader::Error(const char* name, const std::string& problem) {
 void TemplateReader::CollectUnknown(const Frame& frame, std::vector<std::string>& out,
                                     std::initializer_list<const char*> ignore) const {
     if (!frame.record || !frame.json) return;
-    for (const auto& [key, value] : frame.json->items()) {
-        if (std::find(frame.used.begin(), frame.used.end(), &value) != frame.used.end()) continue;
+    for (const auto& item : frame.json->items()) {
+        const std::string& key = item.key();  // a plain name: lambdas may not capture bindings
+        if (std::find(frame.used.begin(), frame.used.end(), &item.value()) != frame.used.end()) continue;
         if (std::any_of(ignore.begin(), ignore.end(), [&](const char* k) { return key == k; })) continue;
         out.push_back(Where() + ": field '" + FieldPath(key.c_str()) + "' is unknown");
     }

@@ -9,6 +9,7 @@
 //
 // Reference forms (see platform/data/README.md): {"ref":"id"}, {"path":"a/b"} or "a/b" for an
 // object; the same plus "component":"Type" (or "Type[n]") for a component; null clears.
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -30,6 +31,17 @@ public:
 
 class TemplateReader final : public Reflector {
 public:
+    // Numbers in level files beyond this are broken files: sizes and places that large break the
+    // physics. Fields and transforms outside it keep their value and are reported.
+    static constexpr float kMaxNumber = 1000000.0f;
+    static constexpr const char* kOutOfRange = " is out of range (at most 1000000 either way)";
+    template <class T>
+    static bool InRange(const T&) {
+        return true;
+    }
+    static bool InRange(float v) { return std::abs(v) <= kMaxNumber; }
+    static bool InRange(const Vector2& v) { return InRange(v.x) && InRange(v.y); }
+
     enum class Pass { Values, References };
 
     // `where` names the place that starts every message, e.g. "Levels/Level3: Enemy (2)/Body"; it is
@@ -78,7 +90,13 @@ private:
     void Leaf(const char* name, T& v) {
         const OrderedJson* j = Find(name);
         if (pass_ != Pass::Values || !j || j->is_null()) return;
-        if (const char* expected = ReadJsonValue(*j, v)) Error(name, std::string(" is not ") + expected);
+        const T before = v;
+        if (const char* expected = ReadJsonValue(*j, v)) {
+            Error(name, std::string(" is not ") + expected);
+        } else if (!InRange(v)) {
+            v = before;
+            Error(name, kOutOfRange);
+        }
     }
     void Error(const char* name, const std::string& problem);
     void Pop();

@@ -50,6 +50,11 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
              {{"--ads", "sometimes"}, "--ads: 'sometimes' is not fill, no-fill, slow or fail"},
              {{"--store", "maybe"}, "--store: 'maybe' is not approve, decline or fail"},
              {{"--screenshot", "a.png", "--screenshot-at", "-1"}, "--screenshot-at: '-1' is not a number of seconds"},
+             // Without an end these would run for ever.
+             {{"--seconds", "nan"}, "--seconds: 'nan' is not a number of seconds"},
+             {{"--seconds", "inf"}, "--seconds: 'inf' is not a number of seconds"},
+             {{"--screenshot", "a.png", "--screenshot-at", "nan"},
+              "--screenshot-at: 'nan' is not a number of seconds"},
          }) {
         EXPECT_FALSE(ParseOptions(b.args, error));
         EXPECT_EQ(error, b.message);
@@ -67,11 +72,37 @@ TEST(InputScript, ReportsTheFirstBadLineWithItsNumber) {
              Case{"1 down 1\n", "s:1: 'down' needs x and y"},
              Case{"2 key Escape\n1 key R\n", "s:2: times must not go backwards"},
              Case{"1 up 1 2 3\n", "s:1: unexpected '3' at the end of the line"},
+             // A time of nan would hold back every later event; an aim at infinity breaks the physics.
+             Case{"nan key R\n", "s:1: 'nan' is not a time in seconds"},
+             Case{"1 down 1 2\ninf up 1 2\n", "s:2: 'inf' is not a time in seconds"},
+             Case{"1 up-world inf -inf\n",
+                  "s:1: coordinates 'inf -inf' are out of range (at most 1000000 either way)"},
+             Case{"1 up 1 nan\n", "s:1: coordinates '1 nan' are out of range (at most 1000000 either way)"},
+             Case{"1 move 2e6 0\n", "s:1: coordinates '2e6 0' are out of range (at most 1000000 either way)"},
+             Case{"1 down 1 2\n\x01\x02garbage\xff\n", "s:2: '\x01\x02garbage\xff' is not a time in seconds"},
          }) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(c.text, "s", error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(InputScript, RefusesFilesThatAreNoScriptsBeforeReadingThemWhole) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Load("/dev/zero", error));
+    EXPECT_EQ(error, "/dev/zero: larger than 16 MiB; not a script");
+    EXPECT_FALSE(InputScript::Load("/tmp", error));
+    EXPECT_EQ(error, "/tmp: is a folder, not a script");
+
+    std::string many;
+    for (int i = 0; i < 100000; ++i) many += "1 key R\n";
+    auto script = InputScript::Parse(many, "many", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->events().size(), 100000u);
+    many.clear();
+    for (int i = 0; i <= InputScript::kMaxLines; ++i) many += "\n";
+    EXPECT_FALSE(InputScript::Parse(many, "blank", error));
+    EXPECT_EQ(error, "blank:1000001: more than 1000000 lines");
 }
 
 TEST(InputScript, FeedsEventsWhenDueAndMapsWorldPointsThroughTheCamera) {

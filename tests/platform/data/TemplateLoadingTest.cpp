@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "platform/core/Camera.h"
@@ -131,7 +132,8 @@ TEST_F(TemplateLoading, ErrorsNameFileObjectAndFieldAndTheRestLoads) {
         "Levels/Broken: Wired: field 'onHit[2].arg': unknown kind 'colour'",
     };
     EXPECT_EQ(Errors(), expected);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Levels/Broken: Walker: field 'sped' is unknown on TplMover"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Levels/Broken: Walker: field 'sped' is unknown on TplMover"));
 
     // Everything else is there, including the fields after a bad one.
     EXPECT_EQ(At(root, "Ghost")->GetComponent<TplBody>()->mass, 6.0f);
@@ -150,6 +152,26 @@ TEST_F(TemplateLoading, ErrorsNameFileObjectAndFieldAndTheRestLoads) {
     EXPECT_EQ(last->layer, 0);
     EXPECT_EQ(last->transform().localPosition(), Vector2(5, 6));
     EXPECT_EQ(last->GetComponent<TplBody>()->mass, 8.0f);
+}
+
+// Values no level means (a place of 1e39, a size of 1e30) are refused where the file is read, so
+// they never reach the physics; the objects load with what they had.
+TEST_F(TemplateLoading, AbsurdNumbersAreRefusedWithTheFieldNamed) {
+    GameObject* root = Templates::Instantiate("Levels/Absurd");
+    ASSERT_TRUE(root);
+    std::vector<std::string> expected = {
+        "Levels/Absurd: Far: field 'position' is not a vector",
+        "Levels/Absurd: Huge: field 'rotation' is out of range (at most 1000000 either way)",
+        "Levels/Absurd: Huge: field 'scale' is out of range (at most 1000000 either way)",
+        "Levels/Absurd: Heavy: field 'mass' is out of range (at most 1000000 either way)",
+        "Levels/Absurd: Endless: field 'mass' is not a finite number",
+    };
+    EXPECT_EQ(Errors(), expected);
+    EXPECT_EQ(At(root, "Far")->transform().localPosition(), Vector2(0, 0));
+    EXPECT_EQ(At(root, "Huge")->transform().localScale(), Vector2(1, 1));
+    EXPECT_EQ(At(root, "Heavy")->GetComponent<TplBody>()->mass, 1.0f);
+    EXPECT_EQ(At(root, "Fine")->transform().localPosition(), Vector2(999999, -3));
+    EXPECT_EQ(At(root, "Fine")->GetComponent<TplBody>()->mass, 7.0f);
 }
 
 TEST_F(TemplateLoading, FilesThatCannotBeUsedAreReported) {
@@ -182,7 +204,9 @@ TEST_F(TemplateLoading, ATemplateContainingItselfStopsAtTheLoop) {
     GameObject* loop = Templates::Instantiate("Prefabs/Loop");
     ASSERT_TRUE(loop);
     EXPECT_EQ(loop->transform().childCount(), 1);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"Prefabs/Loop: Again: template 'Prefabs/Loop' contains itself; left out"}));
+    EXPECT_EQ(
+        Errors(),
+        (std::vector<std::string>{"Prefabs/Loop: Again: template 'Prefabs/Loop' contains itself; left out"}));
 }
 
 TEST_F(TemplateLoading, LayersByNameComeFromTheInstalledResolver) {
@@ -190,8 +214,8 @@ TEST_F(TemplateLoading, LayersByNameComeFromTheInstalledResolver) {
         {"name":"a","layer":"Enemy"}, {"name":"b","layer":5}, {"name":"c","layer":32}, {"name":"d","layer":"Ghost"}]})",
                                 "Prefabs/Layers");
     ASSERT_TRUE(tpl);
-    auto previous =
-        SetLayerNameResolver([](const std::string& name) { return name == "Enemy" ? 8 : (name == "Default" ? 0 : -1); });
+    auto previous = SetLayerNameResolver(
+        [](const std::string& name) { return name == "Enemy" ? 8 : (name == "Default" ? 0 : -1); });
     GameObject* root = Templates::Instantiate(*tpl);
     SetLayerNameResolver(previous);
     EXPECT_EQ(At(root, "a")->layer, 8);
