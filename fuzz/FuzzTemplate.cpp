@@ -12,12 +12,15 @@
 #include "platform/data/TemplateBuilder.h"
 #include "platform/data/Templates.h"
 #include "platform/host/EngineServices.h"
+#include "platform/render/RenderBackend.h"
 
 namespace {
 vk::Runtime& TheRuntime() {
     static vk::Runtime* runtime = [] {
         auto* r = new vk::Runtime();
-        vk::InstallEngineServices(*r, {vk::AudioSystem::Backend::Null});
+        vk::EngineServicesOptions options;
+        options.present = false;  // nothing reads a frame here
+        vk::InstallEngineServices(*r, std::move(options));
         return r;
     }();
     return *runtime;
