@@ -67,25 +67,33 @@ TEST_F(DataFolderTest, AGroupOfFilesSurvivesAKillAtAnyMomentAsOneChange) {
     std::uniform_int_distribution<int> delayUs(100, 8000);
     long last = -1;
     for (int round = 0; round < 40; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             Log::SetEcho(false);
+            ::close(ready[0]);
             long n = std::stol(DataFolder::ReadText("stars").value_or("0"));
-            for (;;) {
+            for (bool first = true;; first = false) {
                 ++n;
                 // Long enough that a write takes a while; the tail is the round number.
                 std::string body(static_cast<size_t>(n % 4000), 'x');
                 DataFolder::WriteTogether(
                     {{"stars", std::to_string(n)}, {"coins", body + std::to_string(n)}});
+                if (first && ::write(ready[1], "w", 1) != 1) ::_exit(1);  // one group is down
             }
         }
+        ::close(ready[1]);
+        char byte = 0;
+        // Kill only once something was written, however slow the machine is.
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
         ::usleep(static_cast<useconds_t>(delayUs(rng)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
 
         DataFolder::Recover();
-        if (!DataFolder::Exists("stars")) continue;
         const long stars = std::stol(Read("stars"));
         const std::string coins = Read("coins");
         EXPECT_EQ(coins.size(), static_cast<size_t>(stars % 4000) + std::to_string(stars).size()) << round;
