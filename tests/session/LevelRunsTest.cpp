@@ -83,6 +83,62 @@ TEST(LevelRuns, EveryCataloguedLevelIsWonWithThreeStarsByItsRecordedRun) {
     }
 }
 
+// The same run shifted in time: every event `delta` seconds later (earlier when negative).
+std::string ShiftedScript(const std::string& path, double delta, const std::string& name) {
+    std::ifstream in(path);
+    std::ostringstream out;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        double t = 0.0;
+        std::string rest;
+        if (line.empty() || line[0] == '#' || !(fields >> t)) continue;
+        std::getline(fields, rest);
+        out << t + delta << rest << "\n";
+    }
+    return WriteScript(name, out.str());
+}
+
+// A winning run must not hang on a hair: a player's finger is a little early or late, and phones
+// are squarer or taller than the 9:16 window the runs were found on.
+TEST(LevelRuns, RecordedRunsStillWinATenthEarlierOrLaterAndOnTabletAndTallPhoneScreens) {
+    struct Variant {
+        const char* name;
+        double delta;
+        const char* window;
+    };
+    const Variant variants[] = {{"early", -0.1, "540x960"},
+                                {"late", 0.1, "540x960"},
+                                {"tablet", 0.0, "768x1024"},
+                                {"tall", 0.0, "540x1170"}};
+    for (const LevelData& level : ShippedLevels()) {
+        const int id = level.absoluteLevelId;
+        const std::string script = ScriptsFolder() + "/Level" + std::to_string(id) + ".txt";
+        const int shots = test::ShotsInScript(script);
+        std::vector<std::future<LevelRun>> runs;
+        std::vector<std::string> written;
+        for (const Variant& v : variants) {
+            test::LevelRunRequest r;
+            r.level = id;
+            r.script = script;
+            r.window = v.window;
+            r.tag = v.name;
+            if (v.delta != 0.0)
+                r.script = written.emplace_back(
+                    ShiftedScript(script, v.delta,
+                                  "vk-level-run-" + std::string(v.name) + "-" + std::to_string(id) + ".txt"));
+            runs.push_back(std::async(std::launch::async, test::PlayLevelRun, r));
+        }
+        for (size_t i = 0; i < runs.size(); ++i)
+            EXPECT_EQ(
+                runs[i].get().output,
+                HeadlessLevelRun::ResultLine(GameMode::Standard, id, {LevelResult::Outcome::Win, 3, shots}) +
+                    "\n")
+                << "level " << id << ", " << variants[i].name;
+        for (const std::string& path : written) fs::remove(path);
+    }
+}
+
 // Props that move, switch or carry shots must not keep a level from ending: every level, shot at
 // random until its shots run out, reaches its result.
 TEST(LevelRuns, EveryCataloguedLevelEndsUnderRandomShots) {
