@@ -102,7 +102,10 @@ bool GameEndPermissions::ShowAd() {
         YandexAnalyticsController::AdsAvailable("interstitial", "level_finish", "not_avaible");
         return false;
     }
-    ++p->displayedInterstitialAdsNumber;  // reaches the file with the next save
+    // Saved now, not with some later save: a player who quits during the advert would otherwise
+    // lose the count, and the offer that comes with every few interstitials would slip.
+    ++p->displayedInterstitialAdsNumber;
+    SaveProfile();
     if (AdsController* ads = AdsController::instance()) ads->ShowInterstitialAd();
     YandexAnalyticsController::AdsAvailable("interstitial", "level_finish", "success");
     return true;

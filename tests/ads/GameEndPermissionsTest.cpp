@@ -90,6 +90,9 @@ TEST_F(GameEndPermissionsTest, FinishedGamesBringInterstitialsFromTheFifthEveryT
     EXPECT_EQ(Profile().completedGamesNumber, 14);
     EXPECT_EQ(Profile().displayedInterstitialAdsNumber, 4);
     EXPECT_EQ(Profile().displayedAdsDiscounts, 1);
+    const PlayerData saved = prefs_->LoadFromFile();
+    EXPECT_EQ(saved.displayedInterstitialAdsNumber, 4) << "the count is on disk, not only in memory";
+    EXPECT_EQ(saved.completedGamesNumber, 14);
 }
 
 TEST_F(GameEndPermissionsTest, RestartsCountAsGamesAndEveryThirdBringsAnInterstitialButNeverTheOffer) {
