@@ -12,6 +12,7 @@
 #include "core/SceneNames.h"
 #include "enemies/EnemiesSkinsSetter.h"
 #include "enemies/EnemyController.h"
+#include "hud/CoinsCounter.h"
 #include "hud/EndPanelsFactory.h"
 #include "hud/GameRoomUIController.h"
 #include "hud/LevelInfoPanel.h"
@@ -334,6 +335,9 @@ Routine GameController::WinSequence() {
 
     const int stars = StarsCalculator::GetBulletStars(*level, BulletsLeft());
     PlayerCurrency::AddMoney(GameplayeHelper::GetWonMoney(levelScore, stars));
+    // Coins picked up in the level are the player's once the level is won.
+    if (CoinsCounter* coins = Runtime::Current().FindObjectOfType<CoinsCounter>(true))
+        PlayerCurrency::AddMoney(coins->CoinsCount());
     if (nextLevelLocked && lastOfWorld) PlayerCurrency::AddGems(kGemsForWorldEnd);
 
     UserPreferences* prefs = UserPreferences::instance();

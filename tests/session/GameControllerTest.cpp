@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/SessionState.h"
 #include "enemies/EnemyController.h"
+#include "hud/CoinsCounter.h"
 #include "hud/EndPanelsFactory.h"
 #include "hud/GameRoomUIController.h"
 #include "hud/LevelInfoPanel.h"
@@ -286,6 +287,30 @@ TEST_F(GameControllerTest, WinPaysStarsAboveTheBestEarlierResultAndRecordsProgre
         EnemyController::ENEMIES_ALIVE = 1;
     }
     EXPECT_EQ(GameProgress::instance()->GetProgress(GameMode::Standard)->GetLevelStatus(1).levelScore, 3);
+}
+
+TEST_F(GameControllerTest, CoinsPickedUpInTheLevelArePaidWithTheWinAndNotWithALoss) {
+    struct Case {
+        bool win;
+        int expectedCoins;  // level 1, first result: a 1-star win pays 100 for its star
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 100 + 15}}) {
+        SCOPED_TRACE(c.win ? "win" : "loss");
+        const int money = PlayerCurrency::Money();
+        OpenRoom();
+        auto* counter = runtime_->CreateObject("CoinsCounter")->AddComponent<CoinsCounter>();
+        Frames(1);
+        counter->IncrementCounter(5);
+        counter->IncrementCounter(10);
+        Shoot(c.win ? 3 : 4);
+        if (c.win) LastEnemyDies();
+        BulletGone();
+        Seconds(2.1f);
+        EXPECT_EQ(PlayerCurrency::Money() - money, c.expectedCoins);
+        runtime_->LoadScene("GameRoom");
+        runtime_->FlushSceneLoad();
+        EnemyController::ENEMIES_ALIVE = 1;
+    }
 }
 
 TEST_F(GameControllerTest, RestartReloadsTheRoomAfterTheLoadingScreenAndWaitsForTheDiscountOffer) {
