@@ -124,7 +124,8 @@ TEST_F(EndPanelsTest, WinPanelEntranceLightsTheEarnedStarsInTurnAndSpeaksThePlay
         EXPECT_FLOAT_EQ(Scale(panel->TextBarText_1).x, 0.0f);
         EXPECT_FLOAT_EQ(panel->ShineTransform->anchoredPosition().x, 0.0f);
         if (earliest <= 0.6f) {
-            EXPECT_FALSE(panel->DudeTransform->gameObject().activeSelf()) << "the character rises only at 0.6 s";
+            EXPECT_FALSE(panel->DudeTransform->gameObject().activeSelf())
+                << "the character rises only at 0.6 s";
         }
         Seconds(std::max(c.mainTextAt, c.sweepAt) - earliest + 0.1f);
         EXPECT_GT(Scale(panel->TextBarText_1).x, 0.0f);
@@ -371,5 +372,39 @@ TEST_F(EndPanelsTest, TheLevelPanelNamesTheLevelInEveryLanguage) {
         EXPECT_NE(text.find("12"), std::string::npos) << text;
         EXPECT_EQ(text.find("{0}"), std::string::npos) << text;
         EXPECT_EQ(text.find('^'), std::string::npos) << text;
+    }
+}
+
+TEST_F(EndPanelsTest, PanelsFitEveryScreenFromThreeByFourToNineByTwentyOneAndKeepOutOfTheNotch) {
+    struct Screen_ {
+        int width, height;
+        float top, bottom;  // safe-area insets in pixels
+    };
+    const Screen_ screens[] = {
+        {720, 960, 0, 0}, {540, 960, 0, 0}, {540, 1170, 0, 0}, {540, 1260, 0, 0}, {540, 1170, 90, 60}};
+    auto inside = [](const Rect& r, const Rect& area) {
+        return r.x >= area.x - 0.5f && r.y >= area.y - 0.5f && r.x + r.width <= area.x + area.width + 0.5f &&
+               r.y + r.height <= area.y + area.height + 0.5f;
+    };
+    for (const Screen_& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " notch " +
+                     std::to_string(s.top));
+        Screen::SetSize(s.width, s.height);
+        Screen::SetSafeAreaInsets(0, s.top, 0, s.bottom);
+        UI_WinPanel* win = factory->CreateWinPanel(3);
+        win->Initialize(3);
+        UI_LosePanel* lose = factory->CreateLosePanel(EndPanelsFactory::LoseType::NoAmmo, false, true);
+        lose->Initialize();
+        Seconds(2.0f);
+        const Rect safe = Screen::safeArea();
+        for (Component* panel : {static_cast<Component*>(win), static_cast<Component*>(lose)}) {
+            auto* body =
+                panel->gameObject().transform().Find("Body")->gameObject().GetComponent<RectTransform>();
+            EXPECT_TRUE(inside(body->ScreenRect(), safe)) << panel->gameObject().name;
+        }
+        EXPECT_TRUE(inside(win->guyRenderer->rectTransform()->ScreenRect(), safe)) << "the character's head";
+        runtime_->Destroy(&win->gameObject());
+        runtime_->Destroy(&lose->gameObject());
+        Frames(1, 0.02f);
     }
 }
