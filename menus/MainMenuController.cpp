@@ -3,11 +3,12 @@
 #include "audio/AudioController.h"
 #include "core/SceneNames.h"
 #include "core/SessionState.h"
-#include "menus/UI_WorldBegin.h"
 #include "levels/GameModeDataManager.h"
 #include "levels/GameProgress.h"
 #include "levels/GameplayeHelper.h"
 #include "menus/LoadingCanvasController.h"
+#include "menus/RODO.h"
+#include "menus/UI_WorldBegin.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
@@ -35,6 +36,10 @@ void MainMenuController::Reflect(Reflector& r) {
     r.Field("worldBeginPrefab", worldBeginPrefab);
     r.Method("OnPlayButtonPressed", [this] { OnPlayButtonPressed(); });
     r.Method("OnLevelsButtonPressed", [this] { OnLevelsButtonPressed(); });
+}
+
+void MainMenuController::Awake() {
+    RODO::TryOpenRODOPanel();
 }
 
 void MainMenuController::OnPlayButtonPressed() {

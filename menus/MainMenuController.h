@@ -18,6 +18,8 @@ public:
 
     std::string worldBeginPrefab;  // template of the world intro
 
+    // Each time the menu opens: the consent check that starts the adverts.
+    void Awake() override;
     void OnPlayButtonPressed();
     void OnLevelsButtonPressed();
     void Reflect(Reflector& r) override;
