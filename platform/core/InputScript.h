@@ -34,6 +34,7 @@ public:
     static constexpr size_t kMaxBytes = 16 * 1024 * 1024;
     static constexpr int kMaxLines = 1000000;
     static constexpr float kMaxCoordinate = 1000000.0f;
+    static constexpr double kMaxTime = 1000000.0;  // seconds: an event later than that never comes
 
     // Parses the text; on the first bad line returns nothing and sets error to
     // "<source>:<line>: <what is wrong>".

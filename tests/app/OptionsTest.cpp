@@ -74,6 +74,7 @@ TEST(InputScript, ReportsTheFirstBadLineWithItsNumber) {
              Case{"1 up 1 2 3\n", "s:1: unexpected '3' at the end of the line"},
              // A time of nan would hold back every later event; an aim at infinity breaks the physics.
              Case{"nan key R\n", "s:1: 'nan' is not a time in seconds"},
+             Case{"9e305 up-world 2.939 66\n", "s:1: '9e305' is later than 1000000 seconds"},
              Case{"1 down 1 2\ninf up 1 2\n", "s:2: 'inf' is not a time in seconds"},
              Case{"1 up-world inf -inf\n",
                   "s:1: coordinates 'inf -inf' are out of range (at most 1000000 either way)"},
