@@ -8,6 +8,7 @@
 
 #include "ads/LocalAdSettings.h"
 #include "app/vantor/PlatformDemo.h"
+#include "app/vantor/StartUpReport.h"
 #include "core/SceneNames.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -198,6 +199,7 @@ int RunGame(const Options& o) {
     bool shotTaken = false, shotFailed = false;
     FramePacer pacer;
     unsigned screenVersion = Screen::sizeVersion();
+    StartUpReport startUp;
     while (!ShouldStop(o, runtime)) {
         float dt = runtime.time().fixedDeltaTime;
         if (window) {
@@ -224,6 +226,7 @@ int RunGame(const Options& o) {
             return kMissedTapExitCode;
         }
         runtime.Tick(dt);
+        if (o.reportStartUp && startUp.AfterFrame(runtime)) break;
         if (wantShot && !shotTaken && o.screenshotAt && runtime.time().realtime >= *o.screenshotAt - 1e-9) {
             shotTaken = true;
             shotFailed = !TakeScreenshot(renderer, o.screenshot);

@@ -69,6 +69,8 @@ const char* OptionsHelp() {
   --screenshot-at S       take the screenshot after S seconds of real time (the fixed steps when headless);
                           without --seconds or --frames the run ends there
   --frame-time            show the frame-time overlay (windowed runs)
+  --report-start-up       print the clock (CLOCK_MONOTONIC nanoseconds) at the first drawn frame and
+                          when the main menu takes input, then end the run (the start-up bench)
   --ads fill|no-fill|slow|fail  how the local ad network answers this run (default: assets/Config/Ads.json)
   --ads-auto-close        every advert closes by itself as soon as it may (a rewarded one once it has paid)
   --store approve|decline|fail  the local store answers its purchase sheet by itself
@@ -99,6 +101,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.fullscreen = true;
         } else if (a == "--frame-time") {
             o.frameTime = true;
+        } else if (a == "--report-start-up") {
+            o.reportStartUp = true;
         } else if (a == "--ads-auto-close") {
             o.adsAutoClose = true;
         } else if (a == "--ads") {

@@ -29,8 +29,9 @@ struct Options {
     bool exitOnEnd = false;
     bool cloudSignedIn = false;
     bool fullscreen = false;
-    bool frameTime = false;  // the frame-time overlay from the first frame
-    std::string ads;         // "fill", "no-fill", "slow" or "fail": the local ad network's behaviour
+    bool frameTime = false;      // the frame-time overlay from the first frame
+    bool reportStartUp = false;  // print when the first frame is drawn and the menu takes input, then end
+    std::string ads;             // "fill", "no-fill", "slow" or "fail": the local ad network's behaviour
     bool adsAutoClose = false;
     std::string store;  // "approve", "decline" or "fail": the local store answers its sheet by itself
 };

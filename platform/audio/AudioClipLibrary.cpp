@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClipLibrary.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetCache.h"
@@ -9,6 +10,8 @@
 namespace vk {
 
 namespace {
+constexpr std::uintmax_t kDeferAbove = 1 << 20;  // bytes
+
 std::optional<AudioClipLibrary> Read(const std::string& resourcePath) {
     auto text = Resources::LoadText(resourcePath);
     if (!text) {
@@ -37,7 +40,11 @@ std::optional<AudioClipLibrary> Read(const std::string& resourcePath) {
             Log::Error(where + " (" + name + "): file not found: " + file);
             continue;
         }
-        if (auto clip = AudioClip::LoadWav(name, *path)) library.clips.push_back(std::move(clip));
+        // Long clips (the music) are read when they first play: start-up does not wait for them.
+        std::error_code ec;
+        const bool deferred = std::filesystem::file_size(*path, ec) > kDeferAbove && !ec;
+        if (auto clip = deferred ? AudioClip::DeferWav(name, *path) : AudioClip::LoadWav(name, *path))
+            library.clips.push_back(std::move(clip));
     }
     return library;
 }

@@ -76,12 +76,12 @@ void AudioSource::Stop() {
 }
 
 float AudioSource::time() const {
-    return clip_ && clip_->sampleRate > 0 ? static_cast<float>(frame_ / clip_->sampleRate) : 0.0f;
+    return clip_ && clip_->sampleRate() > 0 ? static_cast<float>(frame_ / clip_->sampleRate()) : 0.0f;
 }
 
 void AudioSource::SetTime(float seconds) {
     if (!clip_) return;
-    frame_ = std::clamp(static_cast<double>(seconds) * clip_->sampleRate, 0.0,
+    frame_ = std::clamp(static_cast<double>(seconds) * clip_->sampleRate(), 0.0,
                         static_cast<double>(clip_->frames()));
     ++serial_;
 }

@@ -84,7 +84,7 @@ void AudioSystem::AdvanceWithoutDevice(float realDt) {
         if (!s || !s->isPlaying() || !s->clip_) continue;
         const AudioClip& clip = *s->clip_;
         const double frames = static_cast<double>(clip.frames());
-        s->frame_ += static_cast<double>(realDt) * std::max(0.0f, s->pitch) * clip.sampleRate;
+        s->frame_ += static_cast<double>(realDt) * std::max(0.0f, s->pitch) * clip.sampleRate();
         // A small tolerance so that n frames of a clip n frames long end it despite rounding.
         if (s->frame_ < frames - 1e-6) continue;
         if (s->loop && frames > 0) {
@@ -123,7 +123,7 @@ VoiceParams AudioSystem::VoiceFor(const AudioSource& s, int outputRate) {
     p.active = s.isPlaying() && s.clip_;
     p.loop = s.loop;
     if (s.clip_ && outputRate > 0)
-        p.step = static_cast<double>(std::max(0.0f, s.pitch)) * s.clip_->sampleRate / outputRate;
+        p.step = static_cast<double>(std::max(0.0f, s.pitch)) * s.clip_->sampleRate() / outputRate;
     float gain = s.mute ? 0.0f : std::clamp(s.volume, 0.0f, 1.0f);
     if (s.outputAudioMixerGroup) gain *= s.outputAudioMixerGroup->EffectiveGain();
     p.gain = gain;

@@ -34,8 +34,9 @@ std::optional<VoiceStatus> VoiceTable::Status(std::uint64_t id) const {
 int VoiceTable::Render(Voice& v, int frames) {
     const AudioClip& clip = *v.params.clip;
     const long long n = clip.frames();
-    const int ch = clip.channels;
-    const float* s = clip.samples.data();
+    const int ch = clip.channels();
+    const std::int16_t* s = clip.samples().data();
+    constexpr float kScale = 1.0f / 32768.0f;
     const double step = std::max(0.0, v.params.step);
     double pos = v.status.frame;
     int written = 0;
@@ -48,11 +49,11 @@ int VoiceTable::Render(Voice& v, int frames) {
         long long j = i + 1;
         if (j >= n) j = v.params.loop ? 0 : i;
         const float frac = static_cast<float>(pos - static_cast<double>(i));
-        const float l0 = s[i * ch], l1 = s[j * ch];
+        const float l0 = s[i * ch] * kScale, l1 = s[j * ch] * kScale;
         const float left = l0 + (l1 - l0) * frac;
         float right = left;
         if (ch == 2) {
-            const float r0 = s[i * ch + 1], r1 = s[j * ch + 1];
+            const float r0 = s[i * ch + 1] * kScale, r1 = s[j * ch + 1] * kScale;
             right = r0 + (r1 - r0) * frac;
         }
         scratch_[static_cast<size_t>(written) * 2] = left;

@@ -61,24 +61,40 @@ struct AudioClipLibraryTest : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(AudioClipLibraryTest, DecodesMonoAndStereoWavToFloatSamples) {
+TEST_F(AudioClipLibraryTest, KeepsMonoAndStereoWavAsSixteenBitSamples) {
     WriteWav(root / "mono.wav", 1, 22050, {0, 16384, -16384, 32767});
     WriteWav(root / "stereo.wav", 2, 44100, {16384, -16384, 8192, -8192});
     auto mono = AudioClip::LoadWav("mono", (root / "mono.wav").string());
     ASSERT_NE(mono, nullptr);
-    EXPECT_EQ(mono->channels, 1);
-    EXPECT_EQ(mono->sampleRate, 22050);
+    EXPECT_EQ(mono->channels(), 1);
+    EXPECT_EQ(mono->sampleRate(), 22050);
     ASSERT_EQ(mono->frames(), 4);
-    EXPECT_FLOAT_EQ(mono->samples[1], 0.5f);
-    EXPECT_FLOAT_EQ(mono->samples[2], -0.5f);
+    EXPECT_EQ(mono->samples(), (std::vector<std::int16_t>{0, 16384, -16384, 32767}));
     EXPECT_NEAR(mono->length(), 4.0f / 22050.0f, 1e-9f);
 
     auto stereo = AudioClip::LoadWav("stereo", (root / "stereo.wav").string());
     ASSERT_NE(stereo, nullptr);
-    EXPECT_EQ(stereo->channels, 2);
+    EXPECT_EQ(stereo->channels(), 2);
     ASSERT_EQ(stereo->frames(), 2);
-    EXPECT_FLOAT_EQ(stereo->samples[0], 0.5f);
-    EXPECT_FLOAT_EQ(stereo->samples[3], -0.25f);
+    EXPECT_EQ(stereo->samples()[3], -8192);
+}
+
+TEST_F(AudioClipLibraryTest, ADeferredClipReadsItsFileWhenFirstAskedAndOnlyThen) {
+    const std::string path = (root / "music.wav").string();
+    auto music = AudioClip::DeferWav("msc_test", path);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(music->loaded());
+    WriteWav(root / "music.wav", 2, 44100, {100, -100, 200, -200, 300, -300});  // written after: not read yet
+    EXPECT_EQ(music->frames(), 3);
+    EXPECT_TRUE(music->loaded());
+    EXPECT_EQ(music->samples()[4], 300);
+
+    LogCapture log;
+    auto missing = AudioClip::DeferWav("msc_missing", (root / "nothing.wav").string());
+    EXPECT_EQ(missing->frames(), 0) << "plays as silence";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.Lines()[0].text.find("nothing.wav"), std::string::npos);
 }
 
 TEST_F(AudioClipLibraryTest, UnreadableWavIsAnErrorNotAClip) {

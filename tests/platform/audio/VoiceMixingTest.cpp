@@ -68,7 +68,7 @@ TEST_F(VoiceMixingTest, ResamplesBetweenSamplesAtLowPitch) {
     source->Play();
     auto out = Render(50);
     for (int k = 0; k < 50; ++k) {
-        ASSERT_NEAR(out[static_cast<size_t>(k) * 2], 0.005f * k, 1e-5f) << k;
+        ASSERT_NEAR(out[static_cast<size_t>(k) * 2], 0.005f * k, 1.0f / 32768.0f) << k;  // a 16-bit step
         ASSERT_EQ(out[static_cast<size_t>(k) * 2], out[static_cast<size_t>(k) * 2 + 1])
             << "mono goes to both sides";
     }
