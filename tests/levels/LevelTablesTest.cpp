@@ -151,7 +151,7 @@ TEST_F(GameModeDataManagerTest, LoadsTheShippedCatalogues) {
         const GameModeData* standard = manager->GetGameModeData(GameMode::Standard);
         ASSERT_NE(standard, nullptr);
         ASSERT_GE(standard->OverallLevels(), 20);
-        // Worlds follow each other, twenty levels of World 1 first; each level is numbered within its world.
+        // Worlds follow each other, twenty levels to a world; each level is numbered within its world.
         int world = 1, inWorld = 0;
         for (const LevelData& level : standard->levelsData) {
             if (level.worldId != world) {
@@ -160,18 +160,22 @@ TEST_F(GameModeDataManagerTest, LoadsTheShippedCatalogues) {
                 inWorld = 0;
             }
             EXPECT_EQ(level.levelId, ++inWorld) << level.absoluteLevelId;
-            EXPECT_EQ(level.absoluteLevelId, level.worldId == 1 ? level.levelId : 20 + level.levelId);
+            EXPECT_EQ(level.absoluteLevelId, 20 * (level.worldId - 1) + level.levelId);
             EXPECT_GE(level.goldBulletCount, 1) << "every level needs a gold shot for three stars";
             EXPECT_LE(level.goldBulletCount, 3);
         }
         EXPECT_TRUE(standard->IsLastWorldLevel(20));
-        ASSERT_EQ(standard->GetWorlds().size(), 2u);
+        ASSERT_EQ(standard->GetWorlds().size(), 3u);
         EXPECT_EQ(standard->GetWorld(1)->worldName, "world_1_name");
         EXPECT_EQ(standard->GetWorld(1)->starsToUnlock, 0);
         EXPECT_EQ(standard->GetWorld(2)->worldName, "world_2_name");
         // Most but not all of World 1's stars open World 2.
         EXPECT_GT(standard->GetWorld(2)->starsToUnlock, 20 * 3 / 2);
         EXPECT_LT(standard->GetWorld(2)->starsToUnlock, 20 * 3);
+        // World 3 opens a little short of every star of the first two worlds.
+        EXPECT_EQ(standard->GetWorld(3)->worldName, "world_3_name");
+        EXPECT_GT(standard->GetWorld(3)->starsToUnlock, 40 * 3 * 3 / 4);
+        EXPECT_LT(standard->GetWorld(3)->starsToUnlock, 40 * 3);
 
         const GameModeData* rocket = manager->GetGameModeData(GameMode::Rocket);
         ASSERT_NE(rocket, nullptr);
