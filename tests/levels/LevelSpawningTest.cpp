@@ -319,6 +319,33 @@ TEST_F(LevelPrefabDataTest, TakesTheShotKindFromTheLevelsCharacter) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "There is no player object assign in Level Prefab Data!"));
 }
 
+TEST_F(LevelPrefabDataTest, EveryRocketLevelSpawnsCleanWithAMissileThrower) {
+    SceneLoading::Install(*runtime_);
+    const GameModeData* rocket = GameModeDataManager::instance()->GetGameModeData(GameMode::Rocket);
+    ASSERT_NE(rocket, nullptr);
+    ASSERT_GT(rocket->OverallLevels(), 0);
+    for (const LevelData& entry : rocket->levelsData) {
+        const int id = entry.absoluteLevelId;
+        LogCapture log;
+        GameObject* level = LevelsBuilder::SpawnLevel(GameMode::Rocket, id);
+        ASSERT_NE(level, nullptr) << id;
+        auto* data = level->GetComponent<LevelPrefabData>();
+        ASSERT_NE(data, nullptr) << id;
+        ASSERT_NE(data->playerObject.get(), nullptr) << id;
+        EXPECT_EQ(data->bulletType, BulletType::Missile) << id;
+        auto* thrower = data->playerObject->GetComponent<CharacterWithGrenadeController>();
+        ASSERT_NE(thrower, nullptr) << id;
+        EXPECT_EQ(thrower->levelSize, data->levelSize) << id;
+        int enemies = 0;
+        for (Transform* child : level->transform().children())
+            if (child->gameObject().name.rfind("Enemy", 0) == 0) ++enemies;
+        EXPECT_GE(enemies, 1) << id;
+        for (const LogLine& line : log.Lines())
+            EXPECT_NE(line.level, LogLevel::Error) << "level " << id << ": " << line.text;
+        runtime_->DestroyImmediate(level);
+    }
+}
+
 TEST_F(LevelPrefabDataTest, EveryShippedLevelHasItsDataCharacterAndEnemies) {
     SceneLoading::Install(*runtime_);
     const CameraData cameras = CameraData::Load();
