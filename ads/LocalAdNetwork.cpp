@@ -158,7 +158,8 @@ void LocalAdNetwork::Show(Kind kind) {
     showingPlacement_ = placement;
     const auto& cards = LocalAdvertView::Cards();
     // The rotation starts at a random card, so short sessions see them all.
-    if (nextCard_ == kNoCardYet) nextCard_ = static_cast<size_t>(random.Range(0, static_cast<int>(cards.size())));
+    if (nextCard_ == kNoCardYet)
+        nextCard_ = static_cast<size_t>(random.Range(0, static_cast<int>(cards.size())));
     const auto& card = cards[nextCard_++ % cards.size()];
     const bool rewarded = kind == Kind::Rewarded;
     LogEvent(kind, "shown", placement);

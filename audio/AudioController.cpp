@@ -27,9 +27,11 @@ void AudioController::Reflect(Reflector& r) {
     r.Field("backgroundsMusicNames", backgroundsMusicNames);
     r.Method("Play", [this](const EventArg& a) { Play(a.AsString()); });
     r.Method("StopSounds", [this](const EventArg& a) { StopSounds(a.AsString()); });
-    r.Method("PlayBackgroundMusicInLoop", [this](const EventArg& a) { PlayBackgroundMusicInLoop(a.AsInt()); });
+    r.Method("PlayBackgroundMusicInLoop",
+             [this](const EventArg& a) { PlayBackgroundMusicInLoop(a.AsInt()); });
     r.Method("SetSoundsAudibility", [this](const EventArg& a) { SetSoundsAudibility(a.AsBool()); });
-    r.Method("SetBackgroundLowPassFilter", [this](const EventArg& a) { SetBackgroundLowPassFilter(a.AsFloat()); });
+    r.Method("SetBackgroundLowPassFilter",
+             [this](const EventArg& a) { SetBackgroundLowPassFilter(a.AsFloat()); });
     r.Method("ResetBackgroundLowPassFilter", [this] { ResetBackgroundLowPassFilter(); });
     r.Method("EnableDisableMusic", [this] { EnableDisableMusic(); });
     r.Method("EnableDisableAllSounds", [this] { EnableDisableAllSounds(); });

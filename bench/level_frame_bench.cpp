@@ -1,7 +1,7 @@
 // Frame cost of both catalogues as they are played: each shipped level opened the way `vantor --headless
-// --mode M --level N --script tests/levels/scripts/LevelN.txt` (rocket levels: LevelRocketN.txt) opens it (the game room through the headless
-// level run, the host's engine services, null drawing and audio), its recorded winning shots fed at
-// the fixed step, from the first frame until the end panel appears.
+// --mode M --level N --script tests/levels/scripts/LevelN.txt` (rocket levels: LevelRocketN.txt) opens it
+// (the game room through the headless level run, the host's engine services, null drawing and audio), its
+// recorded winning shots fed at the fixed step, from the first frame until the end panel appears.
 //
 // Every frame (one Runtime::Tick: fixed steps with physics, update, late update, end of frame) is
 // timed on its own in thread CPU time. Counters:
@@ -25,7 +25,6 @@
 
 #include "core/SessionState.h"
 #include "levels/LevelDataParser.h"
-#include "session/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/DataFolder.h"
@@ -38,6 +37,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Renderer.h"
+#include "session/HeadlessLevelRun.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ constexpr Catalogue kCatalogues[] = {{"standard", "LevelsData", "Level", "Level"
                                      {"rocket", "RocketLevelsData", "LevelRocket", "RocketLevel"}};
 
 std::string ScriptPath(const Catalogue& c, int level) {
-    return std::string(VK_TEST_DATA_DIR) + "/../levels/scripts/" + c.scriptName + std::to_string(level) + ".txt";
+    return std::string(VK_TEST_DATA_DIR) + "/../levels/scripts/" + c.scriptName + std::to_string(level) +
+           ".txt";
 }
 
 std::int64_t ThreadCpuNs() {
@@ -222,9 +223,9 @@ void BM_WorldFrames(benchmark::State& state, const Catalogue& c, std::vector<int
         state.SetIterationTime(CpuSecondsSince(samples, first));
     }
     Report(state, samples);
-    state.counters["frames"] =
-        static_cast<double>(samples.frameCpuNs.size()) /
-        static_cast<double>(std::max<long long>(1, samples.playthroughs / static_cast<long long>(levels.size())));
+    state.counters["frames"] = static_cast<double>(samples.frameCpuNs.size()) /
+                               static_cast<double>(std::max<long long>(
+                                   1, samples.playthroughs / static_cast<long long>(levels.size())));
 }
 
 // One benchmark per catalogued level and one per world, as the catalogue stands.
@@ -233,20 +234,21 @@ void RegisterCatalogue(const Catalogue& c) {
     const std::string name = c.benchName;
     std::vector<std::vector<int>> worlds;
     for (const LevelData& level : LevelDataParser::ParseLevelData(c.table)) {
-        benchmark::RegisterBenchmark(("BM_" + name + "Frames/" + std::to_string(level.absoluteLevelId)).c_str(),
-                                     BM_LevelFrames, c)
+        benchmark::RegisterBenchmark(
+            ("BM_" + name + "Frames/" + std::to_string(level.absoluteLevelId)).c_str(), BM_LevelFrames, c)
             ->Arg(level.absoluteLevelId)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         if (level.worldId < 1) continue;
-        if (worlds.size() < static_cast<size_t>(level.worldId)) worlds.resize(static_cast<size_t>(level.worldId));
+        if (worlds.size() < static_cast<size_t>(level.worldId))
+            worlds.resize(static_cast<size_t>(level.worldId));
         worlds[static_cast<size_t>(level.worldId - 1)].push_back(level.absoluteLevelId);
     }
     for (size_t w = 0; w < worlds.size(); ++w)
         if (!worlds[w].empty())
             benchmark::RegisterBenchmark(
-                (std::string(c.mode == std::string("standard") ? "BM_" : "BM_Rocket") + "World" + std::to_string(w + 1) +
-                 "Frames")
+                (std::string(c.mode == std::string("standard") ? "BM_" : "BM_Rocket") + "World" +
+                 std::to_string(w + 1) + "Frames")
                     .c_str(),
                 BM_WorldFrames, c, worlds[w])
                 ->UseManualTime()

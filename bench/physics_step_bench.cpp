@@ -195,7 +195,11 @@ void BM_RuntimeOverBox2D(benchmark::State& state) {
     state.counters["box2d_us"] = bareSeconds / steps * 1e6;
     state.counters["ratio"] = bareSeconds > 0 ? runtimeSeconds / bareSeconds : 0;
 }
-BENCHMARK(BM_RuntimeOverBox2D)->Iterations(kStepsPerRun)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RuntimeOverBox2D)
+    ->Iterations(kStepsPerRun)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

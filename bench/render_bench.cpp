@@ -63,7 +63,8 @@ public:
 void BuildScene(Runtime& runtime, Turns turns) {
     auto* cam = runtime.CreateObject("Main Camera")->AddComponent<Camera>();
     cam->orthographicSize = 6.4f;
-    const char* sprites[] = {"crate", "coin", "gem", "star_full", "enemy_w1_torso", "enemy_w1_head", "prism", "spark"};
+    const char* sprites[] = {"crate",          "coin",          "gem",   "star_full",
+                             "enemy_w1_torso", "enemy_w1_head", "prism", "spark"};
     Random rng(42);
     for (int i = 0; i < 150; ++i) {
         GameObject* o = runtime.CreateObject("Sprite");
@@ -119,7 +120,8 @@ void BM_RenderFrame(benchmark::State& state, bool software, Turns turns) {
     state.counters["textRasterizations"] = r.stats().textRasterizations;
     if (textAfterFirst != 10 || r.stats().textRasterizations != textAfterFirst)
         state.SkipWithError("static labels were rasterised again after the first frame");
-    if (r.stats().worldItems != 161) state.SkipWithError("the scene is not 150 sprites, a particle system and 10 labels");
+    if (r.stats().worldItems != 161)
+        state.SkipWithError("the scene is not 150 sprites, a particle system and 10 labels");
 }
 
 BENCHMARK_CAPTURE(BM_RenderFrame, geometry, false, Turns::Quarter)->Unit(benchmark::kMicrosecond);

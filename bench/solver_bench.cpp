@@ -53,7 +53,8 @@ void BM_LevelPlaythrough(benchmark::State& state) {
         box2d += r.box2dSeconds;
         benchmark::DoNotOptimize(r);
     }
-    state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.counters["steps_per_second"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
     const double n = static_cast<double>(std::max<long long>(1, steps));
     state.counters["setup"] = total > 0 ? setup / total : 0.0;
     // Box2D's own step, per physics step: what no engine work can go below.

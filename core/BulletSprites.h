@@ -2,8 +2,8 @@
 // The ammunition pictures of one shot kind: the HUD's icons and the level-information picture.
 #include <string>
 
-#include "platform/core/Reflect.h"
 #include "core/BulletType.h"
+#include "platform/core/Reflect.h"
 
 namespace vk {
 

@@ -1,11 +1,11 @@
 #include "core/Explosion.h"
 
+#include "core/Explodable.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "core/Explodable.h"
 
 namespace vk {
 

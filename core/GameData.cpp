@@ -15,19 +15,35 @@ constexpr int kFirstGameLayer = 8;  // 0..7 stay for the engine's own layers
 
 }  // namespace
 
-int GameData::BULLET_LAYER() { return PhysicsLayers::Find(BULLET_LAYER_NAME); }
-int GameData::ENEMY_LAYER() { return PhysicsLayers::Find(ENEMY_LAYER_NAME); }
-int GameData::ROCKET_LAYER() { return PhysicsLayers::Find(ROCKET_LAYER_NAME); }
-int GameData::PLAYER_LAYER() { return PhysicsLayers::Find(PLAYER_LAYER_NAME); }
-int GameData::GRENADE_LAYER() { return PhysicsLayers::Find(GRENADE_LAYER_NAME); }
-int GameData::TRAMPOLINE_LAYER() { return PhysicsLayers::Find(TRAMPOLINE_LAYER_NAME); }
-int GameData::PRISM_LAYER() { return PhysicsLayers::Find(PRISM_LAYER_NAME); }
-int GameData::HIT_AREA_LAYER() { return PhysicsLayers::Find(HIT_AREA_LAYER_NAME); }
+int GameData::BULLET_LAYER() {
+    return PhysicsLayers::Find(BULLET_LAYER_NAME);
+}
+int GameData::ENEMY_LAYER() {
+    return PhysicsLayers::Find(ENEMY_LAYER_NAME);
+}
+int GameData::ROCKET_LAYER() {
+    return PhysicsLayers::Find(ROCKET_LAYER_NAME);
+}
+int GameData::PLAYER_LAYER() {
+    return PhysicsLayers::Find(PLAYER_LAYER_NAME);
+}
+int GameData::GRENADE_LAYER() {
+    return PhysicsLayers::Find(GRENADE_LAYER_NAME);
+}
+int GameData::TRAMPOLINE_LAYER() {
+    return PhysicsLayers::Find(TRAMPOLINE_LAYER_NAME);
+}
+int GameData::PRISM_LAYER() {
+    return PhysicsLayers::Find(PRISM_LAYER_NAME);
+}
+int GameData::HIT_AREA_LAYER() {
+    return PhysicsLayers::Find(HIT_AREA_LAYER_NAME);
+}
 
 void GameData::DefineLayers() {
-    const std::string* names[] = {&BULLET_LAYER_NAME,  &ENEMY_LAYER_NAME,      &ROCKET_LAYER_NAME,
-                                  &PLAYER_LAYER_NAME,  &GRENADE_LAYER_NAME,    &TRAMPOLINE_LAYER_NAME,
-                                  &PRISM_LAYER_NAME,   &HIT_AREA_LAYER_NAME};
+    const std::string* names[] = {&BULLET_LAYER_NAME, &ENEMY_LAYER_NAME,   &ROCKET_LAYER_NAME,
+                                  &PLAYER_LAYER_NAME, &GRENADE_LAYER_NAME, &TRAMPOLINE_LAYER_NAME,
+                                  &PRISM_LAYER_NAME,  &HIT_AREA_LAYER_NAME};
     int layer = kFirstGameLayer;
     for (const std::string* name : names) PhysicsLayers::SetName(layer++, *name);
     const int bullet = BULLET_LAYER();

@@ -70,10 +70,8 @@ public:
 
     template <class C>
     void Register(C* target, void (C::*method)(Args...)) {
-        Add(ListenerKey::Of(target, method), target ? Callback([target, method](Args... a) {
-            (target->*method)(a...);
-        })
-                                                   : Callback());
+        Add(ListenerKey::Of(target, method),
+            target ? Callback([target, method](Args... a) { (target->*method)(a...); }) : Callback());
     }
     template <class C>
     void Unregister(C* target, void (C::*method)(Args...)) {
@@ -83,9 +81,7 @@ public:
     void Register(const void* target, const std::string& name, Callback fn) {
         Add(ListenerKey::Named(target, name), std::move(fn));
     }
-    void Unregister(const void* target, const std::string& name) {
-        Remove(ListenerKey::Named(target, name));
-    }
+    void Unregister(const void* target, const std::string& name) { Remove(ListenerKey::Named(target, name)); }
 
     void Rise(Args... args) {
         for (int i = static_cast<int>(observers_.size()) - 1; i >= 0; --i) {

@@ -58,7 +58,8 @@ void CoinsCounter::IncrementCounter(int value) {
     if (CounterImage) {
         Transform& image = CounterImage->transform();
         Swell(image, imageScaleModifier, imageMaxScale);
-        image.SetLocalRotation(std::clamp(image.localRotation() + angleGain, 0.0f, std::max(0.0f, plankMaxAngle)));
+        image.SetLocalRotation(
+            std::clamp(image.localRotation() + angleGain, 0.0f, std::max(0.0f, plankMaxAngle)));
     }
     scaleDelay = kScaleDelay;
     rotationDelay = kRotationDelay;

@@ -12,7 +12,8 @@ namespace {
 constexpr float kOfferPollInterval = 0.5f;
 }
 
-void EndPanelContinuation::Run(Component& owner, GameEndPermissions::AdsResult ad, std::function<void()> next) {
+void EndPanelContinuation::Run(Component& owner, GameEndPermissions::AdsResult ad,
+                               std::function<void()> next) {
     if (started_) return;
     started_ = true;
     next_ = std::move(next);

@@ -44,7 +44,8 @@ const std::string& EndPanelsFactory::GetLosePanel(LoseType type) const {
     return kNone;
 }
 
-UI_LosePanel* EndPanelsFactory::CreateLosePanel(LoseType type, bool /*enableReviveButton*/, bool showSkipLevel) {
+UI_LosePanel* EndPanelsFactory::CreateLosePanel(LoseType type, bool /*enableReviveButton*/,
+                                                bool showSkipLevel) {
     UI_LosePanel* panel = Make<UI_LosePanel>(GetLosePanel(type));
     if (panel) {
         panel->loseType = type;
@@ -67,6 +68,8 @@ UI_WinPanel* EndPanelsFactory::CreateWinPanel(int stars) {
     }
 }
 
-UI_WinPanel* EndPanelsFactory::CreateWinBonusPanel(int /*coins*/) { return Make<UI_WinPanel>(winPanel_BonusLevel); }
+UI_WinPanel* EndPanelsFactory::CreateWinBonusPanel(int /*coins*/) {
+    return Make<UI_WinPanel>(winPanel_BonusLevel);
+}
 
 }  // namespace vk

@@ -31,7 +31,9 @@ void GameRoomUIController::Reflect(Reflector& r) {
     r.Method("OnBackToMainMenu", [this] { OnBackToMainMenu(); });
 }
 
-void GameRoomUIController::Awake() { Bullets(); }
+void GameRoomUIController::Awake() {
+    Bullets();
+}
 
 UI_BulletsList* GameRoomUIController::Bullets() {
     if (!rowCreated_ && !bulletsUI.empty()) {
@@ -61,7 +63,9 @@ Routine GameRoomUIController::RestartAfterAd() {
     DelayLevelRestart();
 }
 
-void GameRoomUIController::DelayLevelRestart() { GameActions::OnRestartLevel.Rise(); }
+void GameRoomUIController::DelayLevelRestart() {
+    GameActions::OnRestartLevel.Rise();
+}
 
 void GameRoomUIController::OnBackToMainMenu() {
     if (leaving_) return;

@@ -6,8 +6,8 @@
 #include "localization/LanguageController.h"
 #include "localization/StringIds.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Runtime.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -103,7 +103,10 @@ void LevelInfoPanel::AnimateIN() {
         return;
     }
     Ref<RectTransform> body = scalableContent;
-    Tween::Scale(&body->gameObject(), 1.0f, scaleInTime).SetDelay(scaleInDelay).SetEase(Ease::InOutBack).OnComplete(scaled);
+    Tween::Scale(&body->gameObject(), 1.0f, scaleInTime)
+        .SetDelay(scaleInDelay)
+        .SetEase(Ease::InOutBack)
+        .OnComplete(scaled);
     Tween::Value(self, body->anchoredPosition().y, finalPanelHeight, slideInTime)
         .SetDelay(slideInDelay)
         .SetEase(Ease::InOutBack)
@@ -134,7 +137,9 @@ void LevelInfoPanel::AnimateOUT() {
     }
     if (scalableContent) {
         Ref<RectTransform> body = scalableContent;
-        Tween::Scale(&body->gameObject(), 0.5f, scaleOutTime).SetDelay(scaleOutDelay).SetEase(Ease::InOutBack);
+        Tween::Scale(&body->gameObject(), 0.5f, scaleOutTime)
+            .SetDelay(scaleOutDelay)
+            .SetEase(Ease::InOutBack);
         Tween::Value(self, body->anchoredPosition().y, 0.0f, slideOutTime)
             .SetDelay(slideOutDelay)
             .SetEase(Ease::InOutBack)

@@ -9,7 +9,9 @@ namespace vk {
 
 VK_REGISTER_COMPONENT(UI_Bullet);
 
-void UI_Bullet::Awake() { bulletImage = Ref<Image>::From(gameObject().GetComponent<Image>()); }
+void UI_Bullet::Awake() {
+    bulletImage = Ref<Image>::From(gameObject().GetComponent<Image>());
+}
 
 void UI_Bullet::SetSprite(const std::string& sprite) {
     if (!bulletImage || sprite.empty()) return;
@@ -17,6 +19,8 @@ void UI_Bullet::SetSprite(const std::string& sprite) {
     bulletImage->SetNativeSize();
 }
 
-std::string UI_Bullet::Sprite() const { return bulletImage ? bulletImage->sprite : std::string(); }
+std::string UI_Bullet::Sprite() const {
+    return bulletImage ? bulletImage->sprite : std::string();
+}
 
 }  // namespace vk

@@ -4,8 +4,8 @@
 
 #include "hud/UI_Bullet.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Runtime.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
 #include "platform/ui/LayoutGroup.h"
@@ -49,7 +49,8 @@ void UI_BulletsList::InitializeBulletSprites(int allBullets, int golden, const B
         if (!icon) icon = obj->AddComponent<UI_Bullet>();
         icon->SetSprite(i < normalBullets ? sprites.normalBulletSprite : sprites.goldBulletSprite);
         if (!laidOut)
-            if (auto* rect = obj->GetComponent<RectTransform>()) rect->SetAnchoredPosition({i * iconSpacing, 0.0f});
+            if (auto* rect = obj->GetComponent<RectTransform>())
+                rect->SetAnchoredPosition({i * iconSpacing, 0.0f});
         bulletsList_.push_back(Ref<UI_Bullet>::From(icon));
     }
     SetBulletsCount();

@@ -19,9 +19,9 @@ public:
     static constexpr int maxBulletsIcons = 8;
 
     std::string bulletPrefab = "Prefabs/UI/UI_Bullet";  // one icon
-    Ref<GameObject> bulletsCount;                        // the "+N" label
-    Ref<GameObject> bulletsListTransform;                // icons go here, left to right
-    float iconSpacing = 64.0f;                           // without a layout group on the parent
+    Ref<GameObject> bulletsCount;                       // the "+N" label
+    Ref<GameObject> bulletsListTransform;               // icons go here, left to right
+    float iconSpacing = 64.0f;                          // without a layout group on the parent
     int normalBullets = 0;
     int goldenBullets = 0;
 

@@ -34,7 +34,8 @@ void UI_CharacterLifes::SetHeartsCount(int count) {
         auto* heart = obj->GetComponent<UI_Heart>();
         if (!heart) heart = obj->AddComponent<UI_Heart>();
         if (!laidOut)
-            if (auto* rect = obj->GetComponent<RectTransform>()) rect->SetAnchoredPosition({i * heartSpacing, 0.0f});
+            if (auto* rect = obj->GetComponent<RectTransform>())
+                rect->SetAnchoredPosition({i * heartSpacing, 0.0f});
         hearts_.push_back(Ref<UI_Heart>::From(heart));
     }
 }

@@ -8,7 +8,9 @@ namespace vk {
 
 VK_REGISTER_COMPONENT(UI_Heart);
 
-void UI_Heart::Reflect(Reflector& r) { r.Field("heartImage", heartImage); }
+void UI_Heart::Reflect(Reflector& r) {
+    r.Field("heartImage", heartImage);
+}
 
 void UI_Heart::UseHeart() {
     if (heartImage) heartImage->SetEnabled(false);

@@ -17,7 +17,8 @@ const std::vector<std::string>* BonusLevelsLibrary::GetLevels(GameMode gameMode)
     return nullptr;
 }
 
-std::optional<int> BonusLevelsLibrary::GetBonusLevelIdBasedOnGameData(const SinglePlayerGameData& gameData) const {
+std::optional<int> BonusLevelsLibrary::GetBonusLevelIdBasedOnGameData(
+    const SinglePlayerGameData& gameData) const {
     const auto& level = gameData.LevelData();
     if (!level) return std::nullopt;
     const int l = level->levelId;
@@ -34,7 +35,8 @@ bool BonusLevelsLibrary::CheckVisitBonusLevelPermission(const SinglePlayerGameDa
     if (UserPreferences* prefs = UserPreferences::instance()) {
         for (const auto& visited : prefs->playerData.visitedBonusLevels) {
             if (visited.gameMode != gameData.Mode()) continue;
-            if (std::find(visited.levelIds.begin(), visited.levelIds.end(), *index) != visited.levelIds.end()) return false;
+            if (std::find(visited.levelIds.begin(), visited.levelIds.end(), *index) != visited.levelIds.end())
+                return false;
             break;
         }
     }

@@ -20,7 +20,8 @@ std::optional<LevelData> GetNextLevel(const SinglePlayerGameData& currentData) {
 }
 
 void InitializeGameData(GameMode mode, std::optional<LevelData> levelData) {
-    if (Globals* globals = Globals::instance()) globals->gameData = SinglePlayerGameData(mode, std::move(levelData));
+    if (Globals* globals = Globals::instance())
+        globals->gameData = SinglePlayerGameData(mode, std::move(levelData));
 }
 
 std::optional<LevelData> InitializeGameData(GameMode mode, int absoluteLevelID) {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "core/GameMode.h"
-#include "core/SinglePlayerGameData.h"
 #include "core/LevelData.h"
+#include "core/SinglePlayerGameData.h"
 
 namespace vk::GameplayeHelper {
 

@@ -2,9 +2,9 @@
 
 #include "levels/GameModeDataManager.h"
 #include "levels/GameProgress.h"
-#include "platform/core/Reflect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 

@@ -6,9 +6,9 @@ namespace vk {
 
 const std::vector<SystemLanguage>& GameLanguage::availableLanguages() {
     static const std::vector<SystemLanguage> kLanguages = {
-        SystemLanguage::English,  SystemLanguage::Chinese,  SystemLanguage::German,
+        SystemLanguage::English,    SystemLanguage::Chinese, SystemLanguage::German,
         SystemLanguage::Portuguese, SystemLanguage::Spanish, SystemLanguage::Japanese,
-        SystemLanguage::Russian,  SystemLanguage::Polish,   SystemLanguage::French};
+        SystemLanguage::Russian,    SystemLanguage::Polish,  SystemLanguage::French};
     return kLanguages;
 }
 

@@ -10,7 +10,9 @@ namespace vk {
 
 VK_REGISTER_COMPONENT(GetRawTranslatedText);
 
-void GetRawTranslatedText::Reflect(Reflector& r) { r.Field("sectionName", sectionName); }
+void GetRawTranslatedText::Reflect(Reflector& r) {
+    r.Field("sectionName", sectionName);
+}
 
 void GetRawTranslatedText::Awake() {
     LanguageController* language = LanguageController::instance();

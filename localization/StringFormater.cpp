@@ -40,8 +40,7 @@ std::string StringFormater::FormatAmountWithShortcuts(int amount) {
     float thousands = static_cast<float>(amount) / 1000.0f;
     // to_chars ignores the locale, so the decimal point is "." on every device.
     char buffer[64];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, thousands, std::chars_format::general, 7);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, thousands, std::chars_format::general, 7);
     return std::string(buffer, result.ptr) + "K";
 }
 

@@ -15,33 +15,33 @@
 #include <array>
 #include <string_view>
 
-#define VK_STRING_IDS(X)        \
-    X(Loading_Text)             \
-    X(MainMenu_Play)            \
-    X(WorldBegin_Level)         \
-    X(LevelInfo_Level)          \
-    X(LevelInfo_BonusLevel)     \
-    X(Common_OK)                \
-    X(WinPanel_LevelComplete)   \
-    X(WinPanel_Stars1)          \
-    X(WinPanel_Stars2)          \
-    X(WinPanel_Stars3)          \
-    X(LosePanel_LevelFailed)    \
-    X(LosePanel_OutOfAmmo)      \
-    X(LosePanel_HostageKilled)  \
-    X(Ads_CardWorld_Title)      \
-    X(Ads_CardWorld_Body)       \
-    X(Ads_CardRocket_Title)     \
-    X(Ads_CardRocket_Body)      \
-    X(Ads_CloseIn)              \
-    X(Ads_RewardIn)             \
-    X(Ads_RewardEarned)         \
-    X(Store_NoAds)              \
-    X(Store_NoAdsBody)          \
-    X(Store_Coins)              \
-    X(Store_CoinsBody)          \
-    X(Store_Processing)         \
-    X(Store_Done)               \
+#define VK_STRING_IDS(X)       \
+    X(Loading_Text)            \
+    X(MainMenu_Play)           \
+    X(WorldBegin_Level)        \
+    X(LevelInfo_Level)         \
+    X(LevelInfo_BonusLevel)    \
+    X(Common_OK)               \
+    X(WinPanel_LevelComplete)  \
+    X(WinPanel_Stars1)         \
+    X(WinPanel_Stars2)         \
+    X(WinPanel_Stars3)         \
+    X(LosePanel_LevelFailed)   \
+    X(LosePanel_OutOfAmmo)     \
+    X(LosePanel_HostageKilled) \
+    X(Ads_CardWorld_Title)     \
+    X(Ads_CardWorld_Body)      \
+    X(Ads_CardRocket_Title)    \
+    X(Ads_CardRocket_Body)     \
+    X(Ads_CloseIn)             \
+    X(Ads_RewardIn)            \
+    X(Ads_RewardEarned)        \
+    X(Store_NoAds)             \
+    X(Store_NoAdsBody)         \
+    X(Store_Coins)             \
+    X(Store_CoinsBody)         \
+    X(Store_Processing)        \
+    X(Store_Done)              \
     X(Store_Failed)
 
 namespace vk::StringIds {

@@ -62,7 +62,8 @@ void CanvasPanelAnimation::SetAnimationProgress(float p) {
         group->interactable = p == 1.0f;  // not while the panel is still moving in
     }
     if (RectTransform* rect = content.get()) {
-        rect->SetAnchoredPosition(hidedAnchoredPosition + (visibleAnchoredPosition - hidedAnchoredPosition) * p);
+        rect->SetAnchoredPosition(hidedAnchoredPosition +
+                                  (visibleAnchoredPosition - hidedAnchoredPosition) * p);
         float scale = minimalAnimationScale + (maximalAnimationScale - minimalAnimationScale) * p;
         rect->transform().SetLocalScale({scale, scale});
     }
@@ -73,9 +74,13 @@ void CanvasPanelAnimation::SetAnimationProgress(float p) {
     if (p == 1.0f) OnPanelShow.Rise();
 }
 
-void CanvasPanelAnimation::FadeIn() { AnimateTo(1.0f, fadeInEaseType, false); }
+void CanvasPanelAnimation::FadeIn() {
+    AnimateTo(1.0f, fadeInEaseType, false);
+}
 
-void CanvasPanelAnimation::FadeOut() { AnimateTo(0.0f, fadeOutEaseType, true); }
+void CanvasPanelAnimation::FadeOut() {
+    AnimateTo(0.0f, fadeOutEaseType, true);
+}
 
 void CanvasPanelAnimation::AnimateTo(float target, Ease ease, bool hiding) {
     GameObject* self = &gameObject();

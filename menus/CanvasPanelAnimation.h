@@ -28,7 +28,7 @@ public:
 
     float animationProgress = 0.0f;
     Ref<RectTransform> content;
-    Ref<CanvasGroup> canvasGroup;               // the object's own, found when created
+    Ref<CanvasGroup> canvasGroup;                // the object's own, found when created
     std::vector<Ref<CanvasGroup>> childsGroups;  // every group below it, found when created
     Ref<Canvas> canvas;                          // the object's own
 

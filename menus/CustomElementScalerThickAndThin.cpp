@@ -31,8 +31,8 @@ void CustomElementScalerThickAndThin::Reflect(Reflector& r) {
 }
 
 CustomElementScalerThickAndThin::ScreenSize CustomElementScalerThickAndThin::Classify(float screenRatio,
-                                                                                    float referenceRatio,
-                                                                                    float sensitivity) {
+                                                                                      float referenceRatio,
+                                                                                      float sensitivity) {
     float difference = std::fabs(screenRatio - referenceRatio);
     bool approximatelyEqual =
         difference < std::max(1e-6f * std::max(std::fabs(screenRatio), std::fabs(referenceRatio)),
@@ -47,8 +47,8 @@ void CustomElementScalerThickAndThin::Start() {
         Log::Error("CustomElementScalerThickAndThin need CanvasScaler to work");
         return;
     }
-    ScreenSize kind = Classify(CustomElementScaler::ScreenRatio(), CustomElementScaler::ReferenceRatio(*scaler),
-                               sensitivyDetectionScreenSize);
+    ScreenSize kind = Classify(CustomElementScaler::ScreenRatio(),
+                               CustomElementScaler::ReferenceRatio(*scaler), sensitivyDetectionScreenSize);
     auto* scaling = gameObject().AddComponent<CustomElementScaler>();
     switch (kind) {
         case ScreenSize::Thin:

@@ -22,7 +22,9 @@ void MenuPanelAnimation::Reflect(Reflector& r) {
     r.Method("ClosePanel", [this] { ClosePanel(); });
 }
 
-void MenuPanelAnimation::Start() { slideDirection = slidesInFromLeft ? -1.0f : 1.0f; }
+void MenuPanelAnimation::Start() {
+    slideDirection = slidesInFromLeft ? -1.0f : 1.0f;
+}
 
 void MenuPanelAnimation::SlideIn() {
     onOpen.Invoke();

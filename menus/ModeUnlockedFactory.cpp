@@ -14,7 +14,9 @@ void ModeUnlockedPanel::Reflect(Reflector& r) {
     r.Field("panelPrefab", panelPrefab);
 }
 
-void ModeUnlockedFactory::Reflect(Reflector& r) { r.Field("panels", panels); }
+void ModeUnlockedFactory::Reflect(Reflector& r) {
+    r.Field("panels", panels);
+}
 
 GameObject* ModeUnlockedFactory::SpawnPanelIfGameModeUnlocked(int initialStars, int starsGained) {
     GameModeDataManager* catalogues = GameModeDataManager::instance();
@@ -22,13 +24,15 @@ GameObject* ModeUnlockedFactory::SpawnPanelIfGameModeUnlocked(int initialStars, 
     const WorldData* first = rocket ? rocket->GetWorld(1) : nullptr;
     if (!first) return nullptr;
     const int required = first->starsToUnlock;
-    if (initialStars < required && initialStars + starsGained >= required) return SpawnPanel(GameMode::Rocket);
+    if (initialStars < required && initialStars + starsGained >= required)
+        return SpawnPanel(GameMode::Rocket);
     return nullptr;
 }
 
 GameObject* ModeUnlockedFactory::SpawnPanel(GameMode mode) {
     for (const auto& entry : panels)
-        if (entry.mode == mode) return entry.panelPrefab.empty() ? nullptr : Templates::Instantiate(entry.panelPrefab);
+        if (entry.mode == mode)
+            return entry.panelPrefab.empty() ? nullptr : Templates::Instantiate(entry.panelPrefab);
     return nullptr;
 }
 

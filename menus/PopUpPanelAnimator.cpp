@@ -77,9 +77,11 @@ void PopUpPanelAnimator::AppearPopUp() {
     Tween::Value(self, ShadowAlpha(), 1.0f, 0.5f).SetEase(Ease::Linear).OnUpdate([me](float a) {
         if (me) me->SetShadowAlpha(a);
     });
-    Tween::Value(self, panelStartingPos, panelFinishingPos, 0.3f).SetEase(Ease::OutBack).OnUpdate([me](Vector2 p) {
-        if (me) me->SetPanelPosition(p);
-    });
+    Tween::Value(self, panelStartingPos, panelFinishingPos, 0.3f)
+        .SetEase(Ease::OutBack)
+        .OnUpdate([me](Vector2 p) {
+            if (me) me->SetPanelPosition(p);
+        });
     Tween::Value(self, panelContentStartingHeight, panelContentFinishingHeight, 0.4f)
         .SetDelay(0.15f)
         .SetEase(Ease::OutBack)

@@ -25,15 +25,20 @@ void UI_WorldBegin::Awake() {
         if (BackManager* back = BackManager::instance()) back->RegisterObject(this);
 }
 
-void UI_WorldBegin::Start() { GameActions::OnWorldBegin.Invoke(); }
+void UI_WorldBegin::Start() {
+    GameActions::OnWorldBegin.Invoke();
+}
 
 void UI_WorldBegin::InitializePanel(int world) {
     worldId = world;
     if (worldImage && world >= 1 && world <= static_cast<int>(worldImages.size()))
         worldImage->sprite = worldImages[static_cast<size_t>(world - 1)];
-    LanguageController* language = LanguageController::IsQuitting() ? nullptr : LanguageController::instance();
+    LanguageController* language =
+        LanguageController::IsQuitting() ? nullptr : LanguageController::instance();
     auto localized = [language](const std::string& key) { return language ? language->GetString(key) : key; };
-    auto spaced = [language](const std::string& key) { return language ? language->GetStringWithSpaces(key) : key; };
+    auto spaced = [language](const std::string& key) {
+        return language ? language->GetStringWithSpaces(key) : key;
+    };
     if (worldIdText) worldIdText->text = spaced("WorldBegin_Level") + std::to_string(world);
     if (worldNameText) {
         GameModeDataManager* catalogues = GameModeDataManager::instance();

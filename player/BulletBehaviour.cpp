@@ -52,7 +52,8 @@ void BulletBehaviour::Awake() {
     counted_ = true;
     camera = Ref<Camera>::From(Camera::main());
     bulletCollisionsLimit = Globals::normalLevelMaxBulletCollisions;
-    if (rt.activeSceneName() == scenes::kBonusGameRoom) bulletCollisionsLimit = Globals::bonusLevelMaxBulletCollisions;
+    if (rt.activeSceneName() == scenes::kBonusGameRoom)
+        bulletCollisionsLimit = Globals::bonusLevelMaxBulletCollisions;
 }
 
 void BulletBehaviour::OnDestroy() {
@@ -89,14 +90,17 @@ void BulletBehaviour::PlayCollisionSound() {
 }
 
 void BulletBehaviour::Update() {
-    if (PlayArea::IsOutside(transform().position(), camera.get())) gameObject().runtime().Destroy(&gameObject());
+    if (PlayArea::IsOutside(transform().position(), camera.get()))
+        gameObject().runtime().Destroy(&gameObject());
 }
 
 void BulletBehaviour::FixedUpdate() {
     if (Rigidbody2D* body = physicalBody.get()) bulletVelocity = body->velocity();
 }
 
-void BulletBehaviour::OnCollisionEnter2D(const Collision2D& collision) { HandleContact(collision); }
+void BulletBehaviour::OnCollisionEnter2D(const Collision2D& collision) {
+    HandleContact(collision);
+}
 
 void BulletBehaviour::OnCollisionStay2D(const Collision2D& collision) {
     Rigidbody2D* body = physicalBody.get();
@@ -131,7 +135,8 @@ void BulletBehaviour::HandleContact(const Collision2D& collision) {
     if (!GameActions::OnRicochet.Empty()) GameActions::OnRicochet.Invoke();
 
     if (changer)
-        if (Rigidbody2D* body = physicalBody.get()) body->SetVelocity(changer->ReflectionDirection().Normalized() * bulletSpeed);
+        if (Rigidbody2D* body = physicalBody.get())
+            body->SetVelocity(changer->ReflectionDirection().Normalized() * bulletSpeed);
 
     if (bulletCollisionsCount == bulletCollisionsLimit || afterDestroyColisions > AFTER_DESTROY_HITS)
         gameObject().runtime().Destroy(&gameObject());

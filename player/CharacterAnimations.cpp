@@ -24,7 +24,9 @@ void CharacterAnimations::OnAiming() {
     armReturnRoutine.Stop();
 }
 
-void CharacterAnimations::OnStopAiming() { armReturnRoutine = StartRoutine(ArmReturn()); }
+void CharacterAnimations::OnStopAiming() {
+    armReturnRoutine = StartRoutine(ArmReturn());
+}
 
 Routine CharacterAnimations::ArmReturn() {
     co_await Wait::Seconds(animationDelay);

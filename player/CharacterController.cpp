@@ -33,7 +33,8 @@ void CharacterController::Reflect(Reflector& r) {
 
 void CharacterController::Awake() {
     animations = Ref<CharacterAnimations>::From(gameObject().GetComponent<CharacterAnimations>());
-    if (!characterLifes) characterLifes = Ref<CharacterLifes>::From(gameObject().GetComponent<CharacterLifes>());
+    if (!characterLifes)
+        characterLifes = Ref<CharacterLifes>::From(gameObject().GetComponent<CharacterLifes>());
 }
 
 Vector2 CharacterController::UpdateArm(Vector2 lookAt) {
@@ -51,7 +52,9 @@ void CharacterController::OnAimBegin(Vector2 position) {
     if (CharacterAnimations* a = animations.get()) a->OnAiming();
 }
 
-void CharacterController::OnAimUpdate(Vector2 position) { UpdateArm(position); }
+void CharacterController::OnAimUpdate(Vector2 position) {
+    UpdateArm(position);
+}
 
 void CharacterController::OnAimEnd(Vector2 position) {
     const Vector2 d = UpdateArm(position);
@@ -83,9 +86,13 @@ void CharacterController::OnLifeLost(Vector2 position) {
     }
 }
 
-void CharacterController::OnExplosion() { OnLifeLost(transform().position() + Vector2{0.0f, 1.0f}); }
+void CharacterController::OnExplosion() {
+    OnLifeLost(transform().position() + Vector2{0.0f, 1.0f});
+}
 
-void CharacterController::OnDeadlySawHit() { OnLifeLost(transform().position() + transform().up()); }
+void CharacterController::OnDeadlySawHit() {
+    OnLifeLost(transform().position() + transform().up());
+}
 
 void CharacterController::OnBulletHit(GameObject* bullet) {
     if (!bullet) return;

@@ -3,10 +3,10 @@
 // release, and takes hits (bodies hitting it hard, bullets, blasts and saws wired by level data).
 #include <string>
 
+#include "core/BulletType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "core/BulletType.h"
 
 namespace vk {
 

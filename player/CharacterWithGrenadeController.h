@@ -4,12 +4,12 @@
 // A missile character holds its launcher a quarter turn round from a thrower's arm.
 #include <string>
 
+#include "core/BulletType.h"
 #include "core/LevelSize.h"
 #include "levels/ThrowForceVariables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "core/BulletType.h"
 
 namespace vk {
 

@@ -38,7 +38,8 @@ Routine EmmiterFollower::MoveTo(Vector2 destination) {
     isMoving = true;
     float t = 0.0f;
     while (t <= 1.0f) {
-        if (GameObject* e = Emmiter.get()) e->transform().SetLocalPosition(Vector2::Lerp(previousPoint, destination, t));
+        if (GameObject* e = Emmiter.get())
+            e->transform().SetLocalPosition(Vector2::Lerp(previousPoint, destination, t));
         t += gameObject().runtime().time().fixedDeltaTime * EmmiterSpeed;
         co_await Wait::Frame();
     }

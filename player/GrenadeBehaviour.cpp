@@ -1,6 +1,7 @@
 #include "player/GrenadeBehaviour.h"
 
 #include "audio/AudioController.h"
+#include "core/Explosion.h"
 #include "core/GameActions.h"
 #include "core/GameData.h"
 #include "core/SessionState.h"
@@ -16,7 +17,6 @@
 #include "player/GrenadeCountdown.h"
 #include "player/IBulletPathChanger.h"
 #include "player/PlayArea.h"
-#include "core/Explosion.h"
 
 namespace vk {
 

@@ -12,7 +12,9 @@ namespace vk {
 
 VK_REGISTER_COMPONENT(InputAimer);
 
-void InputAimer::Reflect(Reflector& r) { r.Field("prismMask", prismMask); }
+void InputAimer::Reflect(Reflector& r) {
+    r.Field("prismMask", prismMask);
+}
 
 void InputAimer::Awake() {
     aimLine = Ref<LineRenderer>::From(gameObject().GetComponent<LineRenderer>());

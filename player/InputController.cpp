@@ -31,7 +31,8 @@ void InputController::OnDestroy() {
 void InputController::FindSceneObjects() {
     Runtime& rt = gameObject().runtime();
     if (!mainCamera) mainCamera = Ref<Camera>::From(Camera::main());
-    if (!characterController) characterController = Ref<CharacterController>::From(rt.FindObjectOfType<CharacterController>());
+    if (!characterController)
+        characterController = Ref<CharacterController>::From(rt.FindObjectOfType<CharacterController>());
     if (!inputAimer) inputAimer = Ref<InputAimer>::From(rt.FindObjectOfType<InputAimer>());
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/AudioController.h"
+#include "core/Explosion.h"
 #include "core/GameData.h"
 #include "core/SessionState.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "core/Explosion.h"
 
 namespace vk {
 

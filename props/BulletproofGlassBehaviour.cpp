@@ -1,8 +1,8 @@
 #include "props/BulletproofGlassBehaviour.h"
 
+#include "core/Explosion.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/Collision2D.h"
-#include "core/Explosion.h"
 #include "props/PropEffects.h"
 
 namespace vk {

@@ -1,5 +1,6 @@
 #include "props/CannonBall.h"
 
+#include "core/Explosion.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -8,7 +9,6 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayArea.h"
-#include "core/Explosion.h"
 #include "props/ParticleDetacher.h"
 
 namespace vk {

@@ -36,7 +36,8 @@ void CoinTrail::Awake() {
 void CoinTrail::SetRandomValues() {
     Random& random = Runtime::Current().random();
     // A trail that could not move would never arrive and never go.
-    maxDistanceDelta = std::max(kMinDistanceDelta, maxDistanceDelta + random.Range(-kSpeedJitter, kSpeedJitter));
+    maxDistanceDelta =
+        std::max(kMinDistanceDelta, maxDistanceDelta + random.Range(-kSpeedJitter, kSpeedJitter));
     transform().SetRotation(transform().rotation() + random.Range(-kTurnJitter, kTurnJitter));
 }
 

@@ -1,5 +1,6 @@
 #include "props/DestructibleBox.h"
 
+#include "core/Explosion.h"
 #include "core/GameActions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -7,7 +8,6 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/Collision2D.h"
 #include "props/BoxColliderFit.h"
-#include "core/Explosion.h"
 #include "props/PropEffects.h"
 
 namespace vk {

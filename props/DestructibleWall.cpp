@@ -1,12 +1,12 @@
 #include "props/DestructibleWall.h"
 
+#include "core/Explosion.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/render/TextMesh.h"
-#include "core/Explosion.h"
 #include "props/PropEffects.h"
 
 namespace vk {

@@ -1,5 +1,6 @@
 #include "props/ExplosionBox.h"
 
+#include "core/Explosion.h"
 #include "core/GameActions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -8,7 +9,6 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "props/BoxColliderFit.h"
-#include "core/Explosion.h"
 #include "props/PropEffects.h"
 
 namespace vk {

@@ -28,8 +28,8 @@ class UI_BulletsList;
 struct TutorialData {
     GameMode gameMode = GameMode::Standard;
     int worldId = 0;
-    int levelId = 0;              // number inside the world
-    std::string tutorialObject;   // template path
+    int levelId = 0;             // number inside the world
+    std::string tutorialObject;  // template path
 
     void Reflect(Reflector& r) {
         r.Field("gameMode", gameMode);

@@ -7,7 +7,6 @@
 
 #include "ads/AdsController.h"
 #include "core/GameActions.h"
-#include "session/GameController.h"
 #include "core/SceneNames.h"
 #include "hud/UI_LosePanel.h"
 #include "hud/UI_WinPanel.h"
@@ -21,6 +20,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "profile/UserPreferences.h"
+#include "session/GameController.h"
 #include "store/IAPController.h"
 
 namespace vk {

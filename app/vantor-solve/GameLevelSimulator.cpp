@@ -12,14 +12,12 @@
 
 #include "app/vantor-solve/ShotScript.h"
 #include "core/GameActions.h"
-#include "session/GameController.h"
 #include "core/SceneNames.h"
 #include "core/SessionState.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyTriggerCollider.h"
 #include "hud/LevelInfoPanel.h"
 #include "levels/GameplayeHelper.h"
-#include "session/HeadlessLevelRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/DataFolder.h"
@@ -38,6 +36,8 @@
 #include "player/CharacterController.h"
 #include "player/CharacterWithGrenadeController.h"
 #include "player/InputController.h"
+#include "session/GameController.h"
+#include "session/HeadlessLevelRun.h"
 
 namespace vk::solve {
 

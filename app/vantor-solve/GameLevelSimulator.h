@@ -13,7 +13,7 @@ namespace vk::solve {
 struct GameSimConfig {
     GameMode mode = GameMode::Standard;
     int level = 1;
-    int windowWidth = 540;    // the game's default window; the camera's aspect depends on it
+    int windowWidth = 540;  // the game's default window; the camera's aspect depends on it
     int windowHeight = 960;
     double firstShotMargin = 0.1;  // after the level first accepts input
     double settleSeconds = 1.0;    // quiet time after the last shot's bullets are gone

@@ -26,7 +26,9 @@ auto RankKey(const Node& n) {
     return std::make_tuple(category, -r.stars, r.enemiesAlive, r.closest, angle);
 }
 
-bool Better(const Node& a, const Node& b) { return RankKey(a) < RankKey(b); }
+bool Better(const Node& a, const Node& b) {
+    return RankKey(a) < RankKey(b);
+}
 
 int CircularDistance(int a, int b, int n) {
     int d = std::abs(a - b) % n;
@@ -134,9 +136,9 @@ LevelSolution SearchLevel(const LevelFacts& facts, WorkerPool& pool, const Searc
                 }
                 std::vector<int> coarseIdx;
                 for (int i = round * coarse; i < circle; i += coarse * o.coarseRounds) coarseIdx.push_back(i);
-                std::vector<Node> part = runStage(prefix, coarseIdx,
-                                                  name + ", coarse " + std::to_string(round + 1) + "/" +
-                                                      std::to_string(o.coarseRounds));
+                std::vector<Node> part = runStage(
+                    prefix, coarseIdx,
+                    name + ", coarse " + std::to_string(round + 1) + "/" + std::to_string(o.coarseRounds));
                 for (auto& n : part) nodes.push_back(std::move(n));
                 win = bestWin(nodes);
             }
@@ -147,7 +149,8 @@ LevelSolution SearchLevel(const LevelFacts& facts, WorkerPool& pool, const Searc
                     if (n.result.outcome == Outcome::Win || n.result.outcome == Outcome::Pending ||
                         n.result.outcome == Outcome::LoseNoAmmo)
                         ranked.push_back(&n);
-                std::sort(ranked.begin(), ranked.end(), [](const Node* a, const Node* b) { return Better(*a, *b); });
+                std::sort(ranked.begin(), ranked.end(),
+                          [](const Node* a, const Node* b) { return Better(*a, *b); });
                 std::vector<int> seeds;
                 for (const Node* n : ranked) {
                     if (static_cast<int>(seeds.size()) >= o.fineSeeds) break;
@@ -198,10 +201,11 @@ LevelSolution SearchLevel(const LevelFacts& facts, WorkerPool& pool, const Searc
             if (static_cast<int>(next.size()) >= o.prefixesPerDepth) break;
             bool duplicate = false;
             for (const Node& m : next) {
-                const bool samePrefix = std::equal(m.shots.begin(), m.shots.end() - 1, n.shots.begin(), n.shots.end() - 1,
-                                                   [](const Shot& a, const Shot& b) { return a.angleIndex == b.angleIndex; });
-                if (samePrefix && CircularDistance(m.shots.back().angleIndex, n.shots.back().angleIndex, circle) <=
-                                      2 * halfWindow)
+                const bool samePrefix =
+                    std::equal(m.shots.begin(), m.shots.end() - 1, n.shots.begin(), n.shots.end() - 1,
+                               [](const Shot& a, const Shot& b) { return a.angleIndex == b.angleIndex; });
+                if (samePrefix && CircularDistance(m.shots.back().angleIndex, n.shots.back().angleIndex,
+                                                   circle) <= 2 * halfWindow)
                     duplicate = true;
             }
             if (!duplicate) next.push_back(std::move(n));

@@ -16,15 +16,15 @@
 namespace vk::solve {
 
 struct SearchOptions {
-    double coarseStepDeg = 1.0;       // a whole multiple of fineStepDeg
+    double coarseStepDeg = 1.0;  // a whole multiple of fineStepDeg
     double fineStepDeg = 0.05;
-    int coarseRounds = 4;             // the coarse circle in this many interleaved rounds
-    double fineHalfWidthDeg = 0.5;    // refined window on each side of a promising sample
-    int fineSeeds = 8;                // promising samples refined per prefix
-    double promiseDistance = 1.5;     // world units: a bullet passing this near an enemy is promising
+    int coarseRounds = 4;           // the coarse circle in this many interleaved rounds
+    double fineHalfWidthDeg = 0.5;  // refined window on each side of a promising sample
+    int fineSeeds = 8;              // promising samples refined per prefix
+    double promiseDistance = 1.5;   // world units: a bullet passing this near an enemy is promising
     int maxShots = 3;
-    int prefixesPerDepth = 4;         // shot sequences carried on to the next shot
-    double budgetSeconds = 0.0;       // per level; 0 = none
+    int prefixesPerDepth = 4;    // shot sequences carried on to the next shot
+    double budgetSeconds = 0.0;  // per level; 0 = none
 };
 
 struct LevelSolution {

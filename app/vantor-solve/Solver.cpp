@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <numbers>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "app/vantor-solve/ShotScript.h"
 #include "levels/GameModeData.h"
@@ -20,7 +20,8 @@ namespace {
 
 GameModeData Catalogue(GameMode mode) {
     if (mode == GameMode::Rocket)
-        return GameModeData(mode, GameModeDataManager::kRocketLevelsDataFile, GameModeDataManager::kRocketWorldsDataFile);
+        return GameModeData(mode, GameModeDataManager::kRocketLevelsDataFile,
+                            GameModeDataManager::kRocketWorldsDataFile);
     return GameModeData(mode, GameModeDataManager::kLevelsDataFile, GameModeDataManager::kWorldsDataFile);
 }
 
@@ -38,7 +39,9 @@ std::string Verdict(const LevelSolution& s, bool requireThreeStars) {
     return "solved";
 }
 
-double AngleDegrees(const Shot& s, double fineStep) { return s.angleIndex * fineStep; }
+double AngleDegrees(const Shot& s, double fineStep) {
+    return s.angleIndex * fineStep;
+}
 
 }  // namespace
 
@@ -54,8 +57,9 @@ int CatalogueGoldShots(GameMode mode, int level) {
     return l ? l->goldBulletCount : -1;
 }
 
-SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int threads, const SearchOptions& search,
-                         const LevelSimulatorFactory& makeSimulator, const SolverProgress& progress) {
+SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int threads,
+                         const SearchOptions& search, const LevelSimulatorFactory& makeSimulator,
+                         const SolverProgress& progress) {
     const auto start = std::chrono::steady_clock::now();
     SolverReport report;
     report.mode = mode;
@@ -86,7 +90,8 @@ SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int thre
                 };
             solution = SearchLevel(*facts, pool, search, stageProgress);
         }
-        solution.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStart).count();
+        solution.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStart).count();
         report.levels.push_back(std::move(solution));
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -103,8 +108,9 @@ std::string SolverTable(const SolverReport& report, bool requireThreeStars) {
     const double fine = SearchOptions{}.fineStepDeg;
     std::string out;
     char line[512];
-    std::snprintf(line, sizeof line, "%-6s %-18s %5s %4s %3s %5s %8s %7s %10s %12s  %s\n", "level", "result", "shots",
-                  "gold", "3*", "stars", "time s", "sims", "steps", "steps/s/thr", "aim points (world)");
+    std::snprintf(line, sizeof line, "%-6s %-18s %5s %4s %3s %5s %8s %7s %10s %12s  %s\n", "level", "result",
+                  "shots", "gold", "3*", "stars", "time s", "sims", "steps", "steps/s/thr",
+                  "aim points (world)");
     out += line;
     long long steps = 0;
     double busy = 0;
@@ -116,9 +122,10 @@ std::string SolverTable(const SolverReport& report, bool requireThreeStars) {
                     Fixed(AngleDegrees(shot, fine), 2) + " deg";
         }
         if (!s.error.empty()) aims = s.error;
-        std::snprintf(line, sizeof line, "%-6d %-18s %5s %4d %3s %5s %8.2f %7lld %10lld %12.0f  %s\n", s.level,
-                      Verdict(s, requireThreeStars).c_str(), s.solved ? std::to_string(s.fewestShots).c_str() : "-",
-                      s.goldShots, s.solved ? (s.threeStars ? "yes" : "no") : "-",
+        std::snprintf(line, sizeof line, "%-6d %-18s %5s %4d %3s %5s %8.2f %7lld %10lld %12.0f  %s\n",
+                      s.level, Verdict(s, requireThreeStars).c_str(),
+                      s.solved ? std::to_string(s.fewestShots).c_str() : "-", s.goldShots,
+                      s.solved ? (s.threeStars ? "yes" : "no") : "-",
                       s.solved ? std::to_string(s.stars).c_str() : "-", s.seconds, s.simulations, s.steps,
                       s.stepsPerSecondPerThread, aims.c_str());
         out += line;
@@ -131,11 +138,13 @@ std::string SolverTable(const SolverReport& report, bool requireThreeStars) {
         three += s.solved && s.threeStars;
         skipped += s.skipped;
     }
-    if (skipped > 0) out += std::to_string(skipped) + " throw level(s) skipped: their recorded runs are the proof\n";
+    if (skipped > 0)
+        out += std::to_string(skipped) + " throw level(s) skipped: their recorded runs are the proof\n";
     std::snprintf(line, sizeof line,
-                  "%d of %zu levels solved, %d with three stars; %.1f s on %d thread%s, %lld steps, %.0f steps/s per thread\n",
-                  solved, report.levels.size(), three, report.seconds, report.threads, report.threads == 1 ? "" : "s",
-                  steps, busy > 0 ? static_cast<double>(steps) / busy : 0.0);
+                  "%d of %zu levels solved, %d with three stars; %.1f s on %d thread%s, %lld steps, %.0f "
+                  "steps/s per thread\n",
+                  solved, report.levels.size(), three, report.seconds, report.threads,
+                  report.threads == 1 ? "" : "s", steps, busy > 0 ? static_cast<double>(steps) / busy : 0.0);
     out += line;
     return out;
 }
@@ -161,7 +170,9 @@ std::string SolverJson(const SolverReport& report, bool requireThreeStars) {
         l["allShots"] = s.allShots;
         nlohmann::json shots = nlohmann::json::array();
         for (const Shot& shot : s.shots)
-            shots.push_back({{"time", shot.time}, {"aim", {shot.aim.x, shot.aim.y}}, {"angleDegrees", AngleDegrees(shot, fine)}});
+            shots.push_back({{"time", shot.time},
+                             {"aim", {shot.aim.x, shot.aim.y}},
+                             {"angleDegrees", AngleDegrees(shot, fine)}});
         l["shots"] = shots;
         l["seconds"] = s.seconds;
         l["simulations"] = s.simulations;
@@ -205,8 +216,8 @@ bool EmitScripts(const SolverReport& report, const std::string& dir, std::string
         }
         const std::string text = ShotScriptText(
             s.shots, {"Winning shots found by vantor-solve. Play them with:",
-                      "  vantor --headless --mode " + mode + " --level " + std::to_string(s.level) + " --script " +
-                          file.filename().string() + " --exit-on-end",
+                      "  vantor --headless --mode " + mode + " --level " + std::to_string(s.level) +
+                          " --script " + file.filename().string() + " --exit-on-end",
                       "expected: level-result mode=" + std::string(GameModeName(report.mode)) + " level=" +
                           std::to_string(s.level) + " outcome=win stars=" + std::to_string(s.stars) +
                           " shots=" + std::to_string(s.fewestShots)});

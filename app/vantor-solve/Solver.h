@@ -26,8 +26,9 @@ int CatalogueGoldShots(GameMode mode, int level);
 // for each worker; `progress(level, stage, done, total)` follows the search.
 using LevelSimulatorFactory = std::function<std::unique_ptr<LevelSimulator>(int level)>;
 using SolverProgress = std::function<void(int level, const std::string& stage, size_t done, size_t total)>;
-SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int threads, const SearchOptions& search,
-                         const LevelSimulatorFactory& makeSimulator, const SolverProgress& progress = {});
+SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int threads,
+                         const SearchOptions& search, const LevelSimulatorFactory& makeSimulator,
+                         const SolverProgress& progress = {});
 
 // 0: every level solved (and three stars reachable when required); 1 otherwise.
 int SolverExitStatus(const SolverReport& report, bool requireThreeStars);

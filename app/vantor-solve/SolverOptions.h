@@ -13,7 +13,7 @@ struct SolverOptions {
     GameMode mode = GameMode::Standard;
     std::optional<int> level;  // one level; nothing with --all
     bool all = false;
-    int threads = 0;           // 0: one per core
+    int threads = 0;             // 0: one per core
     double budgetSeconds = 0.0;  // per level; 0: no limit
     bool json = false;
     std::string emitScripts;

@@ -19,12 +19,12 @@ struct Shot {
 };
 
 enum class Outcome {
-    Pending,      // no end of play yet: the level waits for another shot
+    Pending,  // no end of play yet: the level waits for another shot
     Win,
     LoseNoAmmo,
     LoseHostage,
-    Rejected,     // a planned shot was not taken (input off at that moment)
-    Timeout,      // the level did not settle within the time allowed
+    Rejected,  // a planned shot was not taken (input off at that moment)
+    Timeout,   // the level did not settle within the time allowed
 };
 
 const char* OutcomeName(Outcome o);
@@ -50,7 +50,7 @@ struct LevelFacts {
     int goldShots = 0;
     int allShots = 0;
     int enemies = 0;
-    Vector2 aimOrigin{};   // where the aim direction starts (the arm's pivot)
+    Vector2 aimOrigin{};     // where the aim direction starts (the arm's pivot)
     float aimRadius = 3.0f;  // aim points lie this far from the pivot
     double firstShotTime = 0.0;
     long long steps = 0;

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         }
     } else {
         if (CatalogueGoldShots(options->mode, *options->level) < 0) {
-            std::cerr << "vantor-solve: there is no " << GameModeName(options->mode) << " level " << *options->level << '\n';
+            std::cerr << "vantor-solve: there is no " << GameModeName(options->mode) << " level "
+                      << *options->level << '\n';
             return 2;
         }
         levels = {*options->level};

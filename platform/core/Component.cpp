@@ -5,7 +5,9 @@
 
 namespace vk {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -21,6 +23,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return owner_->runtime().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopAllRoutines() { owner_->runtime().StopRoutines(*this); }
+void Component::StopAllRoutines() {
+    owner_->runtime().StopRoutines(*this);
+}
 
 }  // namespace vk

@@ -96,16 +96,18 @@ private:
         kDeafCollisionStay = 8,
         kDeafTriggerStay = 16,
     };
-    unsigned char deafTo_ = 0;  // the calls above this component's class does not take
+    unsigned char deafTo_ = 0;          // the calls above this component's class does not take
     unsigned long long attachSeq_ = 0;  // order of attachment in its runtime
 };
 
 // Declares a component type's registered name inside its class body.
-#define VK_COMPONENT(Type)                                          \
-public:                                                             \
-    static constexpr const char* kTypeName = #Type;                 \
-    const char* TypeName() const override { return kTypeName; }     \
-                                                                    \
+#define VK_COMPONENT(Type)                          \
+public:                                             \
+    static constexpr const char* kTypeName = #Type; \
+    const char* TypeName() const override {         \
+        return kTypeName;                           \
+    }                                               \
+                                                    \
 private:
 
 }  // namespace vk

@@ -36,7 +36,8 @@ T* ComponentCast(Component* c) {
                            ? nullptr
                            : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset);
         T* t = dynamic_cast<T*>(c);
-        table.push_back({type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::kNoCast});
+        table.push_back(
+            {type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::kNoCast});
         return t;
     }
 }

@@ -21,9 +21,9 @@ std::string LocaleString() {
 std::string SystemLanguage() {
     if (!gLanguage.empty()) return gLanguage;
     static const std::map<std::string, std::string> kNames = {
-        {"en", "English"}, {"zh", "Chinese"},   {"de", "German"},  {"pt", "Portuguese"},
-        {"es", "Spanish"}, {"ja", "Japanese"},  {"ru", "Russian"}, {"pl", "Polish"},
-        {"fr", "French"},  {"it", "Italian"},   {"ko", "Korean"},  {"tr", "Turkish"}};
+        {"en", "English"}, {"zh", "Chinese"},  {"de", "German"},  {"pt", "Portuguese"},
+        {"es", "Spanish"}, {"ja", "Japanese"}, {"ru", "Russian"}, {"pl", "Polish"},
+        {"fr", "French"},  {"it", "Italian"},  {"ko", "Korean"},  {"tr", "Turkish"}};
     std::string loc = LocaleString();
     std::string code = loc.substr(0, 2);
     if (code == "zh") {
@@ -36,7 +36,9 @@ std::string SystemLanguage() {
     return it == kNames.end() ? "English" : it->second;
 }
 
-void OverrideSystemLanguage(const std::string& name) { gLanguage = name; }
+void OverrideSystemLanguage(const std::string& name) {
+    gLanguage = name;
+}
 
 std::string RegionCode() {
     if (!gRegion.empty()) return gRegion;
@@ -46,10 +48,16 @@ std::string RegionCode() {
     return loc.substr(us + 1, 2);
 }
 
-void OverrideRegionCode(const std::string& code) { gRegion = code; }
+void OverrideRegionCode(const std::string& code) {
+    gRegion = code;
+}
 
-std::string Platform() { return gPlatform.empty() ? "LinuxPlayer" : gPlatform; }
-void OverridePlatform(const std::string& name) { gPlatform = name; }
+std::string Platform() {
+    return gPlatform.empty() ? "LinuxPlayer" : gPlatform;
+}
+void OverridePlatform(const std::string& name) {
+    gPlatform = name;
+}
 
 std::chrono::system_clock::time_point Now() {
     return gClock ? gClock() : std::chrono::system_clock::now();
@@ -73,7 +81,9 @@ bool OpenURL(const std::string& address) {
     return gOpener ? gOpener(address) : true;
 }
 
-void SetUrlOpener(std::function<bool(const std::string&)> opener) { gOpener = std::move(opener); }
+void SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    gOpener = std::move(opener);
+}
 
 void ResetOverrides() {
     gLanguage.clear();

@@ -38,9 +38,9 @@ int EventList::AddListener(std::function<void(const EventArg&)> f) {
 }
 
 void EventList::RemoveListener(int id) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [&](const auto& p) { return p.first == id; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [&](const auto& p) { return p.first == id; }),
+        listeners_.end());
 }
 
 void EventList::Invoke(const EventArg& arg) const {
@@ -61,8 +61,8 @@ void EventList::Invoke(const EventArg& arg) const {
                                      ? e.fixedArg
                                      : (e.argMode == EventEntry::ArgMode::Dynamic ? arg : EventArg{});
         if (!InvokeEntryPoint(*c, e.method, passed))
-            Log::Warning("Component " + e.component + " on '" + target->name +
-                         "' has no entry point " + e.method);
+            Log::Warning("Component " + e.component + " on '" + target->name + "' has no entry point " +
+                         e.method);
     }
     auto listeners = listeners_;
     for (auto& [id, f] : listeners) f(arg);

@@ -39,8 +39,12 @@ bool GetMouseButtonUp(int) {
     auto& in = Runtime::Current().input();
     return in.pointerUp() && !in.pointerClaimedByUI();
 }
-Vector2 mousePosition() { return Runtime::Current().input().pointerPosition(); }
-bool GetKeyDown(const std::string& name) { return Runtime::Current().input().keyDown(name); }
+Vector2 mousePosition() {
+    return Runtime::Current().input().pointerPosition();
+}
+bool GetKeyDown(const std::string& name) {
+    return Runtime::Current().input().keyDown(name);
+}
 }  // namespace Input
 
 }  // namespace vk

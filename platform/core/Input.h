@@ -14,9 +14,9 @@ namespace vk {
 class InputState {
 public:
     // Pointer
-    bool pointerDown() const { return down_; }      // went down this frame
-    bool pointerHeld() const { return held_; }      // is down
-    bool pointerUp() const { return up_; }          // went up this frame
+    bool pointerDown() const { return down_; }  // went down this frame
+    bool pointerHeld() const { return held_; }  // is down
+    bool pointerUp() const { return up_; }      // went up this frame
     Vector2 pointerPosition() const { return position_; }
     bool keyDown(const std::string& name) const { return keysDown_.count(name) > 0; }
 

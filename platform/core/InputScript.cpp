@@ -40,8 +40,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         }
         if (!std::isfinite(e.time)) return fail("'" + timeWord + "' is not a time in seconds");
         if (e.time < 0) return fail("a time cannot be negative");
-        if (e.time > kMaxTime) return fail("'" + timeWord + "' is later than " +
-                                           std::to_string(static_cast<int>(kMaxTime)) + " seconds");
+        if (e.time > kMaxTime)
+            return fail("'" + timeWord + "' is later than " + std::to_string(static_cast<int>(kMaxTime)) +
+                        " seconds");
         if (e.time < last) return fail("times must not go backwards");
         last = e.time;
         std::string verb;

@@ -17,16 +17,25 @@ thread_local ThreadLogRecorder* gRecorder = nullptr;
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "INFO";
-        case LogLevel::Warning: return "WARNING";
-        case LogLevel::Error: return "ERROR";
+        case LogLevel::Info:
+            return "INFO";
+        case LogLevel::Warning:
+            return "WARNING";
+        case LogLevel::Error:
+            return "ERROR";
     }
     return "?";
 }
 
-void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
-void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
-void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
+void Log::Info(const std::string& text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(const std::string& text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(const std::string& text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, const std::string& text) {
     for (ThreadLogRecorder* r = gRecorder; r; r = r->outer_) r->lines_.push_back({level, text});
@@ -53,8 +62,12 @@ void Log::SetEcho(bool echo) {
     gEcho = echo;
 }
 
-ThreadLogRecorder::ThreadLogRecorder() : outer_(gRecorder) { gRecorder = this; }
-ThreadLogRecorder::~ThreadLogRecorder() { gRecorder = outer_; }
+ThreadLogRecorder::ThreadLogRecorder() : outer_(gRecorder) {
+    gRecorder = this;
+}
+ThreadLogRecorder::~ThreadLogRecorder() {
+    gRecorder = outer_;
+}
 
 LogCapture::LogCapture() {
     std::lock_guard<std::mutex> lock(gMutex);
@@ -71,8 +84,8 @@ bool LogCapture::Contains(LogLevel level, const std::string& text) const {
 }
 
 int LogCapture::Count(const std::string& text) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                          [&](const LogLine& l) { return l.text == text; }));
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
 }  // namespace vk

@@ -10,8 +10,12 @@ int Random::Range(int lo, int hi) {
     return static_cast<int>(lo + static_cast<int64_t>(r));
 }
 
-float Random::Value() { return static_cast<float>(Next() / 4294967295.0); }
+float Random::Value() {
+    return static_cast<float>(Next() / 4294967295.0);
+}
 
-float Random::Range(float lo, float hi) { return lo + (hi - lo) * Value(); }
+float Random::Range(float lo, float hi) {
+    return lo + (hi - lo) * Value();
+}
 
 }  // namespace vk

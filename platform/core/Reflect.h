@@ -38,15 +38,44 @@ struct EventArg {
     std::string s;
     Ref<GameObject> object;
 
-    static EventArg Bool(bool v) { EventArg a; a.kind = Kind::Bool; a.b = v; return a; }
-    static EventArg Int(int v) { EventArg a; a.kind = Kind::Int; a.i = v; return a; }
-    static EventArg Float(float v) { EventArg a; a.kind = Kind::Float; a.f = v; return a; }
-    static EventArg String(std::string v) { EventArg a; a.kind = Kind::String; a.s = std::move(v); return a; }
-    static EventArg Object(Ref<GameObject> v) { EventArg a; a.kind = Kind::Object; a.object = std::move(v); return a; }
+    static EventArg Bool(bool v) {
+        EventArg a;
+        a.kind = Kind::Bool;
+        a.b = v;
+        return a;
+    }
+    static EventArg Int(int v) {
+        EventArg a;
+        a.kind = Kind::Int;
+        a.i = v;
+        return a;
+    }
+    static EventArg Float(float v) {
+        EventArg a;
+        a.kind = Kind::Float;
+        a.f = v;
+        return a;
+    }
+    static EventArg String(std::string v) {
+        EventArg a;
+        a.kind = Kind::String;
+        a.s = std::move(v);
+        return a;
+    }
+    static EventArg Object(Ref<GameObject> v) {
+        EventArg a;
+        a.kind = Kind::Object;
+        a.object = std::move(v);
+        return a;
+    }
 
     bool AsBool() const { return kind == Kind::Bool ? b : (kind == Kind::Int ? i != 0 : f != 0.0f); }
-    int AsInt() const { return kind == Kind::Int ? i : (kind == Kind::Float ? static_cast<int>(f) : (b ? 1 : 0)); }
-    float AsFloat() const { return kind == Kind::Float ? f : (kind == Kind::Int ? static_cast<float>(i) : (b ? 1.f : 0.f)); }
+    int AsInt() const {
+        return kind == Kind::Int ? i : (kind == Kind::Float ? static_cast<int>(f) : (b ? 1 : 0));
+    }
+    float AsFloat() const {
+        return kind == Kind::Float ? f : (kind == Kind::Int ? static_cast<float>(i) : (b ? 1.f : 0.f));
+    }
     const std::string& AsString() const { return s; }
 };
 
@@ -163,19 +192,17 @@ void Reflector::Field(const char* name, T& v) {
         if constexpr (std::is_same_v<Target, GameObject>) {
             Value(name, v);
         } else {
-            ComponentSlot slot{
-                [&v](Component* c) {
-                    if (!c) {
-                        v.reset();
-                        return true;
-                    }
-                    auto* t = dynamic_cast<Target*>(c);
-                    if (!t) return false;
-                    v = Ref<Target>::From(t);
-                    return true;
-                },
-                [&v]() -> Component* { return v.get(); },
-                typeid(Target).name()};
+            ComponentSlot slot{[&v](Component* c) {
+                                   if (!c) {
+                                       v.reset();
+                                       return true;
+                                   }
+                                   auto* t = dynamic_cast<Target*>(c);
+                                   if (!t) return false;
+                                   v = Ref<Target>::From(t);
+                                   return true;
+                               },
+                               [&v]() -> Component* { return v.get(); }, typeid(Target).name()};
             Value(name, slot);
         }
     } else if constexpr (HasMemberReflect<T>::value) {

@@ -23,8 +23,12 @@ bool SafeRelative(const std::string& p) {
 }
 }  // namespace
 
-void SetRoots(std::vector<std::string> roots) { RootList() = std::move(roots); }
-const std::vector<std::string>& Roots() { return RootList(); }
+void SetRoots(std::vector<std::string> roots) {
+    RootList() = std::move(roots);
+}
+const std::vector<std::string>& Roots() {
+    return RootList();
+}
 
 std::optional<std::string> Resolve(const std::string& path) {
     if (!SafeRelative(path)) return std::nullopt;
@@ -55,6 +59,8 @@ std::optional<std::string> LoadText(const std::string& path) {
     return ss.str();
 }
 
-bool Exists(const std::string& path) { return Resolve(path).has_value(); }
+bool Exists(const std::string& path) {
+    return Resolve(path).has_value();
+}
 
 }  // namespace vk::Resources

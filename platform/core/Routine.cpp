@@ -51,10 +51,17 @@ void Wait::Awaiter::await_suspend(Routine::Handle h) {
     p.wait = kind;
     const TimeState& t = Runtime::Current().time();
     switch (kind) {
-        case WaitKind::GameTime: p.until = t.time + amount; break;
-        case WaitKind::RealTime: p.until = t.realtime + amount; break;
-        case WaitKind::Predicate: p.predicate = predicate; break;
-        default: break;
+        case WaitKind::GameTime:
+            p.until = t.time + amount;
+            break;
+        case WaitKind::RealTime:
+            p.until = t.realtime + amount;
+            break;
+        case WaitKind::Predicate:
+            p.predicate = predicate;
+            break;
+        default:
+            break;
     }
 }
 

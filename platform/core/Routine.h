@@ -101,10 +101,18 @@ struct Awaiter {
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
-inline Awaiter Frame() { return {WaitKind::Frame, 0.0, nullptr}; }
-inline Awaiter Seconds(double s) { return {WaitKind::GameTime, s, nullptr}; }
-inline Awaiter RealSeconds(double s) { return {WaitKind::RealTime, s, nullptr}; }
-inline Awaiter Until(std::function<bool()> p) { return {WaitKind::Predicate, 0.0, std::move(p)}; }
+inline Awaiter Frame() {
+    return {WaitKind::Frame, 0.0, nullptr};
+}
+inline Awaiter Seconds(double s) {
+    return {WaitKind::GameTime, s, nullptr};
+}
+inline Awaiter RealSeconds(double s) {
+    return {WaitKind::RealTime, s, nullptr};
+}
+inline Awaiter Until(std::function<bool()> p) {
+    return {WaitKind::Predicate, 0.0, std::move(p)};
+}
 inline Awaiter While(std::function<bool()> p) {
     return {WaitKind::Predicate, 0.0, [p = std::move(p)] { return !p(); }};
 }

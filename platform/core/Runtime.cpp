@@ -14,7 +14,9 @@ void EraseIf(std::vector<T>& v, Pred pred) {
 }
 }  // namespace
 
-Runtime::Runtime() : previous_(gCurrent) { gCurrent = this; }
+Runtime::Runtime() : previous_(gCurrent) {
+    gCurrent = this;
+}
 
 Runtime::~Runtime() {
     // Tear the world down through the normal path so every OnDestroy runs and listeners that
@@ -42,7 +44,9 @@ Runtime& Runtime::Current() {
     return *gCurrent;
 }
 
-bool Runtime::HasCurrent() { return gCurrent != nullptr; }
+bool Runtime::HasCurrent() {
+    return gCurrent != nullptr;
+}
 
 Runtime::AwakeBatch::~AwakeBatch() {
     if (--r_.awakeBatchDepth_ > 0) return;
@@ -112,8 +116,10 @@ bool Runtime::IsLive(const Component& c) const {
 void Runtime::OnComponentAttached(Component& c) {
     components_.push_back(&c);
     c.attachSeq_ = nextAttachSeq_++;
-    if (c.owner_) NoteStructureChanged(*c.owner_);
-    else ++structureVersion_;
+    if (c.owner_)
+        NoteStructureChanged(*c.owner_);
+    else
+        ++structureVersion_;
     const std::type_info* type = &typeid(c);
     auto [slot, added] = typeGroupIndex_.try_emplace(type, typeGroups_.size());
     if (added) typeGroups_.push_back({type, {}});
@@ -166,8 +172,10 @@ void Runtime::OnActiveChanged(GameObject& obj) {
 }
 
 void Runtime::OnComponentEnabledChanged(Component& c) {
-    if (c.owner_) NoteStructureChanged(*c.owner_);
-    else ++structureVersion_;
+    if (c.owner_)
+        NoteStructureChanged(*c.owner_);
+    else
+        ++structureVersion_;
     if (!c.awoken_ || c.destroyRequested_ || !c.owner_->activeInHierarchy()) return;
     SetEnabledState(c, c.enabled_);
 }
@@ -198,7 +206,8 @@ void Runtime::CallEach(FrameCallList& list, unsigned char deafBit, void (Compone
     const unsigned long long freed = freedComponents_;
     for (size_t i = 0; i < list.members.size(); ++i) {
         Component* c = list.members[i];
-        if (c->started_ && c->enabledCalled_ && !c->destroyRequested_ && !(c->deafTo_ & deafBit)) (c->*call)();
+        if (c->started_ && c->enabledCalled_ && !c->destroyRequested_ && !(c->deafTo_ & deafBit))
+            (c->*call)();
         // Something was destroyed at once (DestroyImmediate): the rest of the list may be gone.
         if (freedComponents_ != freed) break;
     }
@@ -273,7 +282,8 @@ RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine) {
     h.promise().owner = owner.weak_from_this();
     auto state = h.promise().state;
     // Started between frames (tools, tests), the next Tick already counts as "the next frame".
-    routines_.push_back({h, owner.weak_from_this(), &owner, inTick_ ? time_.frameCount : time_.frameCount - 1});
+    routines_.push_back(
+        {h, owner.weak_from_this(), &owner, inTick_ ? time_.frameCount : time_.frameCount - 1});
     h.resume();
     if (h.done()) {
         state->done = true;
@@ -312,11 +322,21 @@ void Runtime::ResumeRoutines() {
         bool ready = false;
         switch (p.wait) {
             case WaitKind::None:
-            case WaitKind::Frame: ready = true; break;
-            case WaitKind::GameTime: ready = time_.time >= p.until - 1e-9; break;
-            case WaitKind::RealTime: ready = time_.realtime >= p.until - 1e-9; break;
-            case WaitKind::Predicate: ready = !p.predicate || p.predicate(); break;
-            case WaitKind::Routine: ready = !p.waitFor || p.waitFor->done; break;
+            case WaitKind::Frame:
+                ready = true;
+                break;
+            case WaitKind::GameTime:
+                ready = time_.time >= p.until - 1e-9;
+                break;
+            case WaitKind::RealTime:
+                ready = time_.realtime >= p.until - 1e-9;
+                break;
+            case WaitKind::Predicate:
+                ready = !p.predicate || p.predicate();
+                break;
+            case WaitKind::Routine:
+                ready = !p.waitFor || p.waitFor->done;
+                break;
         }
         if (!ready) continue;
         p.wait = WaitKind::None;
@@ -353,8 +373,7 @@ void Runtime::ProcessDestroyQueue() {
             NoteStructureChanged(*root);
             std::vector<GameObject*> subtree{root};
             for (size_t i = 0; i < subtree.size(); ++i)
-                for (Transform* t : subtree[i]->transform().children())
-                    subtree.push_back(&t->gameObject());
+                for (Transform* t : subtree[i]->transform().children()) subtree.push_back(&t->gameObject());
             for (GameObject* o : subtree) {
                 o->destroyRequested_ = true;
                 for (size_t k = 0; k < o->components_.size(); ++k) {
@@ -373,8 +392,7 @@ void Runtime::ProcessDestroyQueue() {
         std::vector<Component*> comps;
         comps.swap(componentDestroyQueue_);
         for (Component* c : comps) {
-            if (std::find(deadComponents.begin(), deadComponents.end(), c) != deadComponents.end())
-                continue;
+            if (std::find(deadComponents.begin(), deadComponents.end(), c) != deadComponents.end()) continue;
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
                 c->OnDisable();
@@ -410,7 +428,9 @@ void Runtime::ProcessDestroyQueue() {
 
 // --- scenes ----------------------------------------------------------------------------------------
 
-void Runtime::LoadScene(const std::string& name) { pendingScene_ = name; }
+void Runtime::LoadScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 void Runtime::FlushSceneLoad() {
     if (pendingScene_.empty()) return;
@@ -430,8 +450,7 @@ void Runtime::FlushSceneLoad() {
     for (auto& [id, f] : listeners) f(old, name);
 }
 
-int Runtime::AddActiveSceneChangedListener(
-    std::function<void(const std::string&, const std::string&)> f) {
+int Runtime::AddActiveSceneChangedListener(std::function<void(const std::string&, const std::string&)> f) {
     int id = nextListenerId_++;
     sceneListeners_.emplace_back(id, std::move(f));
     return id;

@@ -75,7 +75,8 @@ public:
         }
         if (groups > 1)
             std::sort(out.begin(), out.end(), [](const T* a, const T* b) {
-                return static_cast<const Component*>(a)->attachSeq_ < static_cast<const Component*>(b)->attachSeq_;
+                return static_cast<const Component*>(a)->attachSeq_ <
+                       static_cast<const Component*>(b)->attachSeq_;
             });
         return out;
     }
@@ -206,8 +207,7 @@ private:
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::vector<std::unique_ptr<Subsystem>> pendingSubsystems_;
     std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
-    std::vector<std::pair<int, std::function<void(const std::string&, const std::string&)>>>
-        sceneListeners_;
+    std::vector<std::pair<int, std::function<void(const std::string&, const std::string&)>>> sceneListeners_;
     int nextListenerId_ = 1;
     int awakeBatchDepth_ = 0;
     bool inTick_ = false;
@@ -222,7 +222,11 @@ private:
 };
 
 // Shorthands for the current runtime.
-inline void Destroy(GameObject* obj, float delay = 0.0f) { Runtime::Current().Destroy(obj, delay); }
-inline void Destroy(Component* c) { Runtime::Current().Destroy(c); }
+inline void Destroy(GameObject* obj, float delay = 0.0f) {
+    Runtime::Current().Destroy(obj, delay);
+}
+inline void Destroy(Component* c) {
+    Runtime::Current().Destroy(c);
+}
 
 }  // namespace vk

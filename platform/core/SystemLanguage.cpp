@@ -4,13 +4,49 @@
 
 namespace vk {
 namespace {
-const char* const kNames[] = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech",
-    "Danish", "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek",
-    "Hebrew", "Hungarian", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian",
-    "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian",
-    "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese",
-    "ChineseSimplified", "ChineseTraditional", "Unknown"};
+const char* const kNames[] = {"Afrikaans",
+                              "Arabic",
+                              "Basque",
+                              "Belarusian",
+                              "Bulgarian",
+                              "Catalan",
+                              "Chinese",
+                              "Czech",
+                              "Danish",
+                              "Dutch",
+                              "English",
+                              "Estonian",
+                              "Faroese",
+                              "Finnish",
+                              "French",
+                              "German",
+                              "Greek",
+                              "Hebrew",
+                              "Hungarian",
+                              "Icelandic",
+                              "Indonesian",
+                              "Italian",
+                              "Japanese",
+                              "Korean",
+                              "Latvian",
+                              "Lithuanian",
+                              "Norwegian",
+                              "Polish",
+                              "Portuguese",
+                              "Romanian",
+                              "Russian",
+                              "SerboCroatian",
+                              "Slovak",
+                              "Slovenian",
+                              "Spanish",
+                              "Swedish",
+                              "Thai",
+                              "Turkish",
+                              "Ukrainian",
+                              "Vietnamese",
+                              "ChineseSimplified",
+                              "ChineseTraditional",
+                              "Unknown"};
 }  // namespace
 
 const char* SystemLanguageName(SystemLanguage language) {
@@ -24,6 +60,8 @@ SystemLanguage SystemLanguageFromName(const std::string& name) {
     return SystemLanguage::Unknown;
 }
 
-SystemLanguage DeviceSystemLanguage() { return SystemLanguageFromName(Device::SystemLanguage()); }
+SystemLanguage DeviceSystemLanguage() {
+    return SystemLanguageFromName(Device::SystemLanguage());
+}
 
 }  // namespace vk

@@ -4,9 +4,9 @@
 namespace vk {
 
 struct TimeState {
-    double time = 0.0;           // game seconds since start
-    double realtime = 0.0;       // real seconds since start
-    float deltaTime = 0.0f;      // game seconds of this frame (fixedDeltaTime inside FixedUpdate)
+    double time = 0.0;       // game seconds since start
+    double realtime = 0.0;   // real seconds since start
+    float deltaTime = 0.0f;  // game seconds of this frame (fixedDeltaTime inside FixedUpdate)
     float unscaledDeltaTime = 0.0f;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1.0f;

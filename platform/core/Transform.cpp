@@ -9,7 +9,7 @@
 namespace vk {
 
 Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
@@ -104,8 +104,12 @@ void Transform::SetPositionAndRotation(Vector2 p, float degrees) {
     SetRotation(degrees);
 }
 
-Vector2 Transform::right() const { return World().ApplyVector({1, 0}).Normalized(); }
-Vector2 Transform::up() const { return World().ApplyVector({0, 1}).Normalized(); }
+Vector2 Transform::right() const {
+    return World().ApplyVector({1, 0}).Normalized();
+}
+Vector2 Transform::up() const {
+    return World().ApplyVector({0, 1}).Normalized();
+}
 Vector2 Transform::TransformDirection(Vector2 local) const {
     float len = local.Magnitude();
     return World().ApplyVector(local).Normalized() * len;

@@ -25,7 +25,9 @@ std::shared_ptr<Component> ComponentRegistry::Create(const std::string& typeName
     return it == Factories().end() ? nullptr : it->second();
 }
 
-bool ComponentRegistry::Has(const std::string& typeName) { return Factories().count(typeName) != 0; }
+bool ComponentRegistry::Has(const std::string& typeName) {
+    return Factories().count(typeName) != 0;
+}
 
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> out;
@@ -33,6 +35,8 @@ std::vector<std::string> ComponentRegistry::Names() {
     return out;
 }
 
-std::vector<std::string> ComponentRegistry::Duplicates() { return DuplicateNames(); }
+std::vector<std::string> ComponentRegistry::Duplicates() {
+    return DuplicateNames();
+}
 
 }  // namespace vk

@@ -41,6 +41,6 @@ struct ComponentRegistrar {
 
 #define VK_REGISTER_COMPONENT_CONCAT2(a, b) a##b
 #define VK_REGISTER_COMPONENT_CONCAT(a, b) VK_REGISTER_COMPONENT_CONCAT2(a, b)
-#define VK_REGISTER_COMPONENT(Type)                                                              \
+#define VK_REGISTER_COMPONENT(Type)                                                            \
     [[maybe_unused]] static const ::vk::ComponentRegistrar<Type> VK_REGISTER_COMPONENT_CONCAT( \
         vkComponentRegistrar_, __LINE__) {}

@@ -10,7 +10,9 @@ namespace vk {
 
 // --- writer --------------------------------------------------------------------------------------
 
-JsonWriter::JsonWriter() : root_(OrderedJson::object()) { stack_.push_back(&root_); }
+JsonWriter::JsonWriter() : root_(OrderedJson::object()) {
+    stack_.push_back(&root_);
+}
 
 OrderedJson& JsonWriter::Slot(const char* name) {
     OrderedJson& top = *stack_.back();
@@ -22,7 +24,9 @@ OrderedJson& JsonWriter::Slot(const char* name) {
 void JsonWriter::Value(const char* name, float& v) {
     Slot(name) = std::isfinite(v) ? static_cast<double>(v) : 0.0;
 }
-void JsonWriter::Value(const char* name, double& v) { Slot(name) = std::isfinite(v) ? v : 0.0; }
+void JsonWriter::Value(const char* name, double& v) {
+    Slot(name) = std::isfinite(v) ? v : 0.0;
+}
 
 void JsonWriter::Value(const char* name, Vector2& v) {
     Slot(name) = OrderedJson{{"x", static_cast<double>(v.x)}, {"y", static_cast<double>(v.y)}};
@@ -56,7 +60,9 @@ bool JsonWriter::EnterRecord(const char* name) {
     stack_.push_back(&s);
     return true;
 }
-void JsonWriter::LeaveRecord() { stack_.pop_back(); }
+void JsonWriter::LeaveRecord() {
+    stack_.pop_back();
+}
 
 bool JsonWriter::EnterList(const char* name, size_t& count) {
     OrderedJson& s = Slot(name);
@@ -65,9 +71,15 @@ bool JsonWriter::EnterList(const char* name, size_t& count) {
     stack_.push_back(&s);
     return true;
 }
-void JsonWriter::EnterElement(size_t index) { stack_.push_back(&(*stack_.back())[index]); }
-void JsonWriter::LeaveElement() { stack_.pop_back(); }
-void JsonWriter::LeaveList() { stack_.pop_back(); }
+void JsonWriter::EnterElement(size_t index) {
+    stack_.push_back(&(*stack_.back())[index]);
+}
+void JsonWriter::LeaveElement() {
+    stack_.pop_back();
+}
+void JsonWriter::LeaveList() {
+    stack_.pop_back();
+}
 
 // --- reader --------------------------------------------------------------------------------------
 
@@ -98,14 +110,30 @@ void JsonReader::Read(const char* name, T& v) {
     if (const char* expected = ReadJsonValue(*j, v)) Wrong(name, expected);
 }
 
-void JsonReader::Value(const char* name, bool& v) { Read(name, v); }
-void JsonReader::Value(const char* name, int& v) { Read(name, v); }
-void JsonReader::Value(const char* name, long long& v) { Read(name, v); }
-void JsonReader::Value(const char* name, float& v) { Read(name, v); }
-void JsonReader::Value(const char* name, double& v) { Read(name, v); }
-void JsonReader::Value(const char* name, std::string& v) { Read(name, v); }
-void JsonReader::Value(const char* name, Vector2& v) { Read(name, v); }
-void JsonReader::Value(const char* name, Color& v) { Read(name, v); }
+void JsonReader::Value(const char* name, bool& v) {
+    Read(name, v);
+}
+void JsonReader::Value(const char* name, int& v) {
+    Read(name, v);
+}
+void JsonReader::Value(const char* name, long long& v) {
+    Read(name, v);
+}
+void JsonReader::Value(const char* name, float& v) {
+    Read(name, v);
+}
+void JsonReader::Value(const char* name, double& v) {
+    Read(name, v);
+}
+void JsonReader::Value(const char* name, std::string& v) {
+    Read(name, v);
+}
+void JsonReader::Value(const char* name, Vector2& v) {
+    Read(name, v);
+}
+void JsonReader::Value(const char* name, Color& v) {
+    Read(name, v);
+}
 
 bool JsonReader::EnterRecord(const char* name) {
     const OrderedJson* j = Find(name);
@@ -139,7 +167,9 @@ void JsonReader::EnterElement(size_t index) {
     const OrderedJson* list = stack_.back();
     stack_.push_back(index < list->size() ? &(*list)[index] : nullptr);
 }
-void JsonReader::LeaveElement() { stack_.pop_back(); }
+void JsonReader::LeaveElement() {
+    stack_.pop_back();
+}
 void JsonReader::LeaveList() {
     stack_.pop_back();
     path_.pop_back();

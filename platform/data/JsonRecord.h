@@ -3,9 +3,8 @@
 //   ToJson writes fields in declaration order (the order Reflect lists them), compact.
 //   FromJson reads by field name; absent fields keep their current value, fields of the wrong type
 //   are reported and skipped. References and event lists are not part of plain records.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/core/Reflect.h"
 #include "platform/data/JsonValues.h"
@@ -39,7 +38,9 @@ public:
 private:
     OrderedJson& Slot(const char* name);
     template <class T>
-    void Put(const char* name, const T& v) { Slot(name) = v; }
+    void Put(const char* name, const T& v) {
+        Slot(name) = v;
+    }
 
     OrderedJson root_;
     std::vector<OrderedJson*> stack_;

@@ -12,12 +12,14 @@ const char* ReadInteger(const OrderedJson& j, T& v) {
         // Unsigned values above the signed range come out of nlohmann as number_unsigned.
         if (j.is_number_unsigned()) {
             auto u = j.get<unsigned long long>();
-            if (u > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return "an integer in range";
+            if (u > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+                return "an integer in range";
             v = static_cast<T>(u);
             return nullptr;
         }
         auto i = j.get<long long>();
-        if (i < std::numeric_limits<T>::min() || i > std::numeric_limits<T>::max()) return "an integer in range";
+        if (i < std::numeric_limits<T>::min() || i > std::numeric_limits<T>::max())
+            return "an integer in range";
         v = static_cast<T>(i);
         return nullptr;
     }
@@ -51,8 +53,12 @@ const char* ReadJsonValue(const OrderedJson& j, bool& v) {
     v = j.get<bool>();
     return nullptr;
 }
-const char* ReadJsonValue(const OrderedJson& j, int& v) { return ReadInteger(j, v); }
-const char* ReadJsonValue(const OrderedJson& j, long long& v) { return ReadInteger(j, v); }
+const char* ReadJsonValue(const OrderedJson& j, int& v) {
+    return ReadInteger(j, v);
+}
+const char* ReadJsonValue(const OrderedJson& j, long long& v) {
+    return ReadInteger(j, v);
+}
 // 1e39 parses as a double but is no float: it would arrive as infinity.
 const char* ReadJsonValue(const OrderedJson& j, float& v) {
     if (!j.is_number()) return "a number";
@@ -88,7 +94,8 @@ const char* ReadJsonValue(const OrderedJson& j, Vector2& v) {
 const char* ReadJsonValue(const OrderedJson& j, Color& v) {
     if (j.is_array()) {
         if ((j.size() != 3 && j.size() != 4) || !AllNumbers(j)) return "a colour";
-        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+             j.size() == 4 ? j[3].get<float>() : 1.0f};
         return nullptr;
     }
     if (!j.is_object()) return "a colour";

@@ -5,9 +5,8 @@
 //   bool: true/false       int, long long: a whole number in range      float, double: a number
 //   string: a string        Vector2: [x, y] or {"x":..,"y":..} (absent keys keep their value)
 //   Color: [r, g, b], [r, g, b, a] or {"r":..,"g":..,"b":..,"a":..}
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/core/Math.h"
 

@@ -30,7 +30,8 @@ OrderedJson WriteNode(GameObject& obj, const TemplateWriter::IdOf& idOf,
     OrderedJson components = OrderedJson::array();
     for (Component* c : obj.AllComponents()) {
         if (!ComponentRegistry::Has(c->TypeName())) {
-            Log::Warning("'" + obj.name + "': component " + c->TypeName() + " is not registered and is not copied");
+            Log::Warning("'" + obj.name + "': component " + c->TypeName() +
+                         " is not registered and is not copied");
             continue;
         }
         TemplateWriter writer(idOf);

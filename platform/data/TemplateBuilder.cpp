@@ -30,8 +30,9 @@ GameObject* FindByPath(GameObject& start, const std::string& path) {
     return at;
 }
 
-constexpr const char* kObjectKeys[] = {"id",       "name",  "tag",        "layer",    "active",   "position",
-                                       "rotation", "scale", "components", "children", "template", "overrides"};
+constexpr const char* kObjectKeys[] = {"id",         "name",     "tag",      "layer",
+                                       "active",     "position", "rotation", "scale",
+                                       "components", "children", "template", "overrides"};
 }  // namespace
 
 // One file's ids and paths: references written in a file name objects of that file (an instance's
@@ -39,8 +40,8 @@ constexpr const char* kObjectKeys[] = {"id",       "name",  "tag",        "layer
 struct TemplateBuilder::Scope final : TemplateRefResolver {
     std::string file;
     bool scene = false;
-    GameObject* root = nullptr;       // a template's root; paths start below it
-    std::vector<GameObject*> roots;   // a scene's top-level objects; a path starts with one's name
+    GameObject* root = nullptr;      // a template's root; paths start below it
+    std::vector<GameObject*> roots;  // a scene's top-level objects; a path starts with one's name
     std::unordered_map<std::string, GameObject*> ids;
 
     GameObject* ByPath(const std::string& path, std::string& error) const {
@@ -142,9 +143,9 @@ GameObject* TemplateBuilder::BuildNode(const OrderedJson& node, Transform* paren
     }
     if (node.contains("template")) return BuildInstance(node, parent, scope, at);
     auto name = node.find("name");
-    GameObject* obj = runtime_.CreateObject(name != node.end() && name->is_string() ? name->get<std::string>()
-                                                                                    : std::string("GameObject"),
-                                            parent);
+    GameObject* obj = runtime_.CreateObject(
+        name != node.end() && name->is_string() ? name->get<std::string>() : std::string("GameObject"),
+        parent);
     if (!scope.scene && !scope.root) scope.root = obj;
     ApplyProperties(*obj, node, scope, false);
     return obj;
@@ -164,7 +165,8 @@ GameObject* TemplateBuilder::BuildInstance(const OrderedJson& node, Transform* p
     }
     std::shared_ptr<const Template> tpl = Templates::Load(path);
     if (!tpl || tpl->isScene) {
-        Log::Error(at + ": template '" + path + (tpl ? "' is a scene" : "' could not be loaded") + "; left out");
+        Log::Error(at + ": template '" + path + (tpl ? "' is a scene" : "' could not be loaded") +
+                   "; left out");
         return nullptr;
     }
     held_.push_back(tpl);
@@ -185,7 +187,8 @@ void TemplateBuilder::RegisterId(const OrderedJson& id, GameObject& obj, Scope& 
         Log::Error(scope.Where(obj) + ": id '" + id.get<std::string>() + "' is already used in this file");
 }
 
-void TemplateBuilder::ApplyProperties(GameObject& obj, const OrderedJson& props, Scope& scope, bool instanceNode) {
+void TemplateBuilder::ApplyProperties(GameObject& obj, const OrderedJson& props, Scope& scope,
+                                      bool instanceNode) {
     auto get = [&](const char* key) -> const OrderedJson* {
         auto it = props.find(key);
         return it == props.end() || it->is_null() ? nullptr : &*it;
@@ -218,28 +221,40 @@ void TemplateBuilder::ApplyProperties(GameObject& obj, const OrderedJson& props,
     Transform& t = obj.transform();
     if (const OrderedJson* j = get("position")) {
         Vector2 p = t.localPosition();
-        if (const char* e = ReadJsonValue(*j, p)) wrong("position", e);
-        else if (!TemplateReader::InRange(p)) outOfRange("position");
-        else t.SetLocalPosition(p);
+        if (const char* e = ReadJsonValue(*j, p))
+            wrong("position", e);
+        else if (!TemplateReader::InRange(p))
+            outOfRange("position");
+        else
+            t.SetLocalPosition(p);
     }
     if (const OrderedJson* j = get("rotation")) {
         float r = 0;
-        if (const char* e = ReadJsonValue(*j, r)) wrong("rotation", e);
-        else if (!TemplateReader::InRange(r)) outOfRange("rotation");
-        else t.SetLocalRotation(r);
+        if (const char* e = ReadJsonValue(*j, r))
+            wrong("rotation", e);
+        else if (!TemplateReader::InRange(r))
+            outOfRange("rotation");
+        else
+            t.SetLocalRotation(r);
     }
     if (const OrderedJson* j = get("scale")) {
         Vector2 s = t.localScale();
         float uniform = 1;
-        if (!ReadJsonValue(*j, uniform)) s = {uniform, uniform};
-        else if (const char* e = ReadJsonValue(*j, s)) wrong("scale", e);
-        if (!TemplateReader::InRange(s)) outOfRange("scale");
-        else t.SetLocalScale(s);
+        if (!ReadJsonValue(*j, uniform))
+            s = {uniform, uniform};
+        else if (const char* e = ReadJsonValue(*j, s))
+            wrong("scale", e);
+        if (!TemplateReader::InRange(s))
+            outOfRange("scale");
+        else
+            t.SetLocalScale(s);
     }
     if (const OrderedJson* j = get("active")) {
         bool active = true;
-        if (const char* e = ReadJsonValue(*j, active)) wrong("active", e);
-        else obj.SetActive(active);
+        if (const char* e = ReadJsonValue(*j, active))
+            wrong("active", e);
+        else
+            obj.SetActive(active);
     }
     if (const OrderedJson* j = get("components")) AddComponents(obj, *j, scope);
     if (const OrderedJson* j = get("children")) AddChildren(obj, *j, scope);
@@ -248,7 +263,8 @@ void TemplateBuilder::ApplyProperties(GameObject& obj, const OrderedJson& props,
     }
     for (const auto& item : props.items()) {
         const std::string& key = item.key();  // a plain name: lambdas may not capture bindings
-        bool known = std::any_of(std::begin(kObjectKeys), std::end(kObjectKeys), [&](const char* k) { return key == k; });
+        bool known = std::any_of(std::begin(kObjectKeys), std::end(kObjectKeys),
+                                 [&](const char* k) { return key == k; });
         if (!instanceNode && (key == "template" || key == "overrides")) known = false;
         if (!known) Log::Warning(scope.Where(obj) + ": key '" + key + "' is unknown");
     }
@@ -268,7 +284,8 @@ void TemplateBuilder::AddComponents(GameObject& obj, const OrderedJson& list, Sc
         }
         std::shared_ptr<Component> c = ComponentRegistry::Create(type->get<std::string>());
         if (!c) {
-            Log::Error(scope.Where(obj) + ": unknown component type '" + type->get<std::string>() + "'; left out");
+            Log::Error(scope.Where(obj) + ": unknown component type '" + type->get<std::string>() +
+                       "'; left out");
             continue;
         }
         obj.AddComponent(c);
@@ -294,8 +311,10 @@ void TemplateBuilder::ReadComponent(Component& c, const OrderedJson& fields, Sco
     auto where = [&scope, &c] { return scope.Where(c.gameObject()); };
     if (auto it = fields.find("enabled"); it != fields.end()) {
         bool enabled = true;
-        if (ReadJsonValue(*it, enabled)) Log::Error(where() + ": field 'enabled' is not true or false");
-        else c.SetEnabled(enabled);
+        if (ReadJsonValue(*it, enabled))
+            Log::Error(where() + ": field 'enabled' is not true or false");
+        else
+            c.SetEnabled(enabled);
     }
     // A component with a field named "type" or "enabled" keeps its fields under "fields".
     auto nested = fields.find("fields");

@@ -43,7 +43,8 @@ private:
 
     Scope& NewScope(const std::string& file);
     GameObject* BuildNode(const OrderedJson& node, Transform* parent, Scope& scope, const std::string& at);
-    GameObject* BuildInstance(const OrderedJson& node, Transform* parent, Scope& scope, const std::string& at);
+    GameObject* BuildInstance(const OrderedJson& node, Transform* parent, Scope& scope,
+                              const std::string& at);
     void ApplyProperties(GameObject& obj, const OrderedJson& props, Scope& scope, bool instanceNode);
     void AddComponents(GameObject& obj, const OrderedJson& list, Scope& scope);
     void AddChildren(GameObject& obj, const OrderedJson& list, Scope& scope);

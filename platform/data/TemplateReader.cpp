@@ -109,8 +109,10 @@ void TemplateReader::Value(const char* name, ComponentSlot& slot) {
     if (j->is_object() && selector != j->end()) {
         if (!selector->is_string()) return Error(name, ": \"component\" is not a string");
         Component* c = FindComponentBySelector(*target, selector->get<std::string>());
-        if (!c) return Error(name, ": '" + target->name + "' has no component " + selector->get<std::string>());
-        if (!slot.assign(c)) return Error(name, ": component " + selector->get<std::string>() + " is not of the field's type");
+        if (!c)
+            return Error(name, ": '" + target->name + "' has no component " + selector->get<std::string>());
+        if (!slot.assign(c))
+            return Error(name, ": component " + selector->get<std::string>() + " is not of the field's type");
         return;
     }
     // No type given: the first component on the target that fits the field.
@@ -193,7 +195,8 @@ bool TemplateReader::ReadEventEntry(const OrderedJson& j, const std::string& fie
     if (!ComponentRegistry::Has(out.component)) {
         fail("", ": " + out.component + " is not a registered component type");
     } else if (Component* c = o->GetComponentByTypeName(out.component)) {
-        if (!HasEntryPoint(*c, out.method)) fail("", ": " + out.component + " has no entry point '" + out.method + "'");
+        if (!HasEntryPoint(*c, out.method))
+            fail("", ": " + out.component + " has no entry point '" + out.method + "'");
     } else {
         fail("", ": '" + o->name + "' has no component " + out.component);
     }
@@ -252,8 +255,12 @@ void TemplateReader::EnterElement(size_t index) {
     path_.push_back("[" + std::to_string(index) + "]");
 }
 
-void TemplateReader::LeaveElement() { Pop(); }
-void TemplateReader::LeaveList() { Pop(); }
+void TemplateReader::LeaveElement() {
+    Pop();
+}
+void TemplateReader::LeaveList() {
+    Pop();
+}
 
 void TemplateReader::Pop() {
     if (frames_.back().named) path_.pop_back();

@@ -80,9 +80,9 @@ public:
 
 private:
     struct Frame {
-        const OrderedJson* json;  // null inside a list element the file does not have
-        bool record;  // an object whose keys are fields (checked for unknown keys)
-        bool named;   // pushed a segment onto path_
+        const OrderedJson* json;               // null inside a list element the file does not have
+        bool record;                           // an object whose keys are fields (checked for unknown keys)
+        bool named;                            // pushed a segment onto path_
         std::vector<const OrderedJson*> used;  // the values of the fields read (no copies of names)
     };
     const OrderedJson* Find(const char* name);

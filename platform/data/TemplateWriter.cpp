@@ -18,12 +18,20 @@ OrderedJson& TemplateWriter::Slot(const char* name) {
 }
 
 namespace {
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+double Finite(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 }  // namespace
 
-void TemplateWriter::Value(const char* name, float& v) { Slot(name) = Finite(v); }
-void TemplateWriter::Value(const char* name, double& v) { Slot(name) = Finite(v); }
-void TemplateWriter::Value(const char* name, Vector2& v) { Slot(name) = OrderedJson::array({Finite(v.x), Finite(v.y)}); }
+void TemplateWriter::Value(const char* name, float& v) {
+    Slot(name) = Finite(v);
+}
+void TemplateWriter::Value(const char* name, double& v) {
+    Slot(name) = Finite(v);
+}
+void TemplateWriter::Value(const char* name, Vector2& v) {
+    Slot(name) = OrderedJson::array({Finite(v.x), Finite(v.y)});
+}
 void TemplateWriter::Value(const char* name, Color& v) {
     Slot(name) = OrderedJson::array({Finite(v.r), Finite(v.g), Finite(v.b), Finite(v.a)});
 }
@@ -35,7 +43,9 @@ OrderedJson TemplateWriter::ObjectRef(GameObject* o) {
     return OrderedJson{{"ref", id}};
 }
 
-void TemplateWriter::Value(const char* name, Ref<GameObject>& v) { Slot(name) = ObjectRef(v.get()); }
+void TemplateWriter::Value(const char* name, Ref<GameObject>& v) {
+    Slot(name) = ObjectRef(v.get());
+}
 
 void TemplateWriter::Value(const char* name, ComponentSlot& slot) {
     Component* c = slot.get();
@@ -47,18 +57,30 @@ void TemplateWriter::Value(const char* name, ComponentSlot& slot) {
 void TemplateWriter::Value(const char* name, EventList& v) {
     OrderedJson list = OrderedJson::array();
     for (const EventEntry& e : v.entries) {
-        OrderedJson entry{{"target", ObjectRef(e.target.get())}, {"component", e.component}, {"method", e.method}};
+        OrderedJson entry{
+            {"target", ObjectRef(e.target.get())}, {"component", e.component}, {"method", e.method}};
         if (e.argMode == EventEntry::ArgMode::Dynamic) {
             entry["arg"] = "dynamic";
         } else if (e.argMode == EventEntry::ArgMode::Fixed) {
             const EventArg& a = e.fixedArg;
             switch (a.kind) {
-                case EventArg::Kind::Bool: entry["arg"] = {{"bool", a.b}}; break;
-                case EventArg::Kind::Int: entry["arg"] = {{"int", a.i}}; break;
-                case EventArg::Kind::Float: entry["arg"] = {{"float", Finite(a.f)}}; break;
-                case EventArg::Kind::String: entry["arg"] = {{"string", a.s}}; break;
-                case EventArg::Kind::Object: entry["arg"] = {{"object", ObjectRef(a.object.get())}}; break;
-                case EventArg::Kind::None: break;
+                case EventArg::Kind::Bool:
+                    entry["arg"] = {{"bool", a.b}};
+                    break;
+                case EventArg::Kind::Int:
+                    entry["arg"] = {{"int", a.i}};
+                    break;
+                case EventArg::Kind::Float:
+                    entry["arg"] = {{"float", Finite(a.f)}};
+                    break;
+                case EventArg::Kind::String:
+                    entry["arg"] = {{"string", a.s}};
+                    break;
+                case EventArg::Kind::Object:
+                    entry["arg"] = {{"object", ObjectRef(a.object.get())}};
+                    break;
+                case EventArg::Kind::None:
+                    break;
             }
         }
         list.push_back(std::move(entry));
@@ -72,7 +94,9 @@ bool TemplateWriter::EnterRecord(const char* name) {
     stack_.push_back(&s);
     return true;
 }
-void TemplateWriter::LeaveRecord() { stack_.pop_back(); }
+void TemplateWriter::LeaveRecord() {
+    stack_.pop_back();
+}
 
 bool TemplateWriter::EnterList(const char* name, size_t& count) {
     OrderedJson& s = Slot(name);
@@ -81,8 +105,14 @@ bool TemplateWriter::EnterList(const char* name, size_t& count) {
     stack_.push_back(&s);
     return true;
 }
-void TemplateWriter::EnterElement(size_t index) { stack_.push_back(&(*stack_.back())[index]); }
-void TemplateWriter::LeaveElement() { stack_.pop_back(); }
-void TemplateWriter::LeaveList() { stack_.pop_back(); }
+void TemplateWriter::EnterElement(size_t index) {
+    stack_.push_back(&(*stack_.back())[index]);
+}
+void TemplateWriter::LeaveElement() {
+    stack_.pop_back();
+}
+void TemplateWriter::LeaveList() {
+    stack_.pop_back();
+}
 
 }  // namespace vk

@@ -41,7 +41,8 @@ GameObject* Build(const Template& tpl, Transform* parent, const Vector2* positio
     return root;
 }
 
-GameObject* BuildFromPath(const std::string& path, Transform* parent, const Vector2* position, float rotation) {
+GameObject* BuildFromPath(const std::string& path, Transform* parent, const Vector2* position,
+                          float rotation) {
     auto tpl = Load(path);
     if (!tpl) {
         Log::Error("Template '" + path + "' could not be instantiated");
@@ -65,9 +66,11 @@ GameObject* Clone(GameObject* original, Transform* parent, const Vector2* positi
     TemplateBuilder builder(runtime);
     GameObject* copy = builder.BuildTree(tree, "copy of '" + original->name + "'", parent, outsideIds);
     if (copy) {
-        if (position) copy->transform().SetPositionAndRotation(*position, rotation);
+        if (position)
+            copy->transform().SetPositionAndRotation(*position, rotation);
         else if (!parent)
-            copy->transform().SetPositionAndRotation(original->transform().position(), original->transform().rotation());
+            copy->transform().SetPositionAndRotation(original->transform().position(),
+                                                     original->transform().rotation());
     }
     builder.ResolveReferences();
     return copy;
@@ -108,17 +111,25 @@ std::shared_ptr<const Template> Load(const std::string& path) {
     return tpl;
 }
 
-void ClearCache() { AssetCache::Clear(); }
+void ClearCache() {
+    AssetCache::Clear();
+}
 
-GameObject* Instantiate(const std::string& path, Transform* parent) { return BuildFromPath(path, parent, nullptr, 0); }
+GameObject* Instantiate(const std::string& path, Transform* parent) {
+    return BuildFromPath(path, parent, nullptr, 0);
+}
 GameObject* Instantiate(const std::string& path, Vector2 position, float rotation, Transform* parent) {
     return BuildFromPath(path, parent, &position, rotation);
 }
-GameObject* Instantiate(const Template& tpl, Transform* parent) { return Build(tpl, parent, nullptr, 0); }
+GameObject* Instantiate(const Template& tpl, Transform* parent) {
+    return Build(tpl, parent, nullptr, 0);
+}
 GameObject* Instantiate(const Template& tpl, Vector2 position, float rotation, Transform* parent) {
     return Build(tpl, parent, &position, rotation);
 }
-GameObject* Instantiate(GameObject* original, Transform* parent) { return Clone(original, parent, nullptr, 0); }
+GameObject* Instantiate(GameObject* original, Transform* parent) {
+    return Clone(original, parent, nullptr, 0);
+}
 GameObject* Instantiate(GameObject* original, Vector2 position, float rotation, Transform* parent) {
     return Clone(original, parent, &position, rotation);
 }

@@ -38,7 +38,8 @@ void ClearCache();
 // Returns the root, or null when the root could not be built. Uses parent's runtime, else the
 // current one.
 GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
-GameObject* Instantiate(const std::string& path, Vector2 position, float rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const std::string& path, Vector2 position, float rotation,
+                        Transform* parent = nullptr);
 GameObject* Instantiate(const Template& tpl, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& tpl, Vector2 position, float rotation, Transform* parent = nullptr);
 

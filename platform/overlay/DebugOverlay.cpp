@@ -70,8 +70,12 @@ void DebugOverlay::DrawFrameTimePanel() {
     ImGui::End();
 }
 
-bool DebugOverlay::wantsMouse() const { return gOwner && active() && ImGui::GetIO().WantCaptureMouse; }
-bool DebugOverlay::wantsKeyboard() const { return gOwner && active() && ImGui::GetIO().WantCaptureKeyboard; }
+bool DebugOverlay::wantsMouse() const {
+    return gOwner && active() && ImGui::GetIO().WantCaptureMouse;
+}
+bool DebugOverlay::wantsKeyboard() const {
+    return gOwner && active() && ImGui::GetIO().WantCaptureKeyboard;
+}
 
 bool DebugOverlay::HandleEvent(const SDL_Event& e) {
     if (!gOwner || !active()) return false;
@@ -84,11 +88,14 @@ bool DebugOverlay::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEWHEEL:
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: return io.WantCaptureMouse;
+        case SDL_FINGERMOTION:
+            return io.WantCaptureMouse;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-        case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
-        default: return false;
+        case SDL_TEXTINPUT:
+            return io.WantCaptureKeyboard;
+        default:
+            return false;
     }
 }
 

@@ -8,12 +8,20 @@ namespace vk {
 
 class Collider2D;
 
-inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+inline Vector2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 // Every fixture we create carries its collider.
-inline Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-inline Collider2D* ColliderOf(const b2Fixture* f) { return ColliderOf(const_cast<b2Fixture*>(f)); }
+inline Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+inline Collider2D* ColliderOf(const b2Fixture* f) {
+    return ColliderOf(const_cast<b2Fixture*>(f));
+}
 
 // What every anchored joint definition shares: the connected body is A, our own body is B, and
 // each anchor is given in its body's local space.

@@ -29,7 +29,9 @@ Affine2 InBodyFrame(const Affine2& world, const b2Body& body) {
     return {col0.x, col0.y, col1.x, col1.y, t.x, t.y};
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * (1.0f + std::fabs(a) + std::fabs(b)); }
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= 1e-5f * (1.0f + std::fabs(a) + std::fabs(b));
+}
 
 // Box2D lets a fixture's shape be changed in place as long as its kind and corner count stay:
 // the fixture keeps its contacts (and their warm start), which moving child colliders rely on.
@@ -37,15 +39,18 @@ bool Reshape(const std::vector<b2Fixture*>& fixtures, bool sensor, const std::ve
     if (shapes.size() != fixtures.size()) return false;
     for (size_t i = 0; i < shapes.size(); ++i) {
         const b2Shape* now = fixtures[i]->GetShape();
-        const b2Shape* want = std::visit([](const auto& shape) -> const b2Shape* { return &shape; }, shapes[i]);
+        const b2Shape* want =
+            std::visit([](const auto& shape) -> const b2Shape* { return &shape; }, shapes[i]);
         if (fixtures[i]->IsSensor() != sensor || now->GetType() != want->GetType()) return false;
-        if (now->GetType() == b2Shape::e_polygon &&
-            static_cast<const b2PolygonShape*>(now)->m_count != static_cast<const b2PolygonShape*>(want)->m_count)
+        if (now->GetType() == b2Shape::e_polygon && static_cast<const b2PolygonShape*>(now)->m_count !=
+                                                        static_cast<const b2PolygonShape*>(want)->m_count)
             return false;
     }
     for (size_t i = 0; i < shapes.size(); ++i) {
         b2Shape* shape = fixtures[i]->GetShape();
-        std::visit([shape](const auto& built) { *static_cast<std::decay_t<decltype(built)>*>(shape) = built; }, shapes[i]);
+        std::visit(
+            [shape](const auto& built) { *static_cast<std::decay_t<decltype(built)>*>(shape) = built; },
+            shapes[i]);
     }
     return true;
 }
@@ -176,8 +181,10 @@ void Collider2D::Rebuild() {
     Rigidbody2D* rb = FindRigidbody();
     // Same body as before: the old fixtures may be reshaped instead of replaced.
     const bool sameBody = body_ && rb == attached_ && (rb ? rb->body() == body_ : ownBody_ == body_);
-    if (rb != attached_ || (!rb && !ownBody_)) Detach();
-    else if (body_ && !sameBody) DestroyFixtures();
+    if (rb != attached_ || (!rb && !ownBody_))
+        Detach();
+    else if (body_ && !sameBody)
+        DestroyFixtures();
 
     const Transform& t = transform();
     if (rb) {
@@ -232,9 +239,12 @@ void Collider2D::Rebuild() {
     // its contacts and pushes nothing, so its body may sleep on through its animation; the bodies
     // it has contacts with wake to have an overlap seen (a sleeping body it newly reaches gets its
     // contact in the step and wakes in the next).
-    if (body_->GetType() == b2_staticBody) WakeAround();
-    else if (reshaped && isTrigger_) WakeContacts();
-    else body_->SetAwake(true);
+    if (body_->GetType() == b2_staticBody)
+        WakeAround();
+    else if (reshaped && isTrigger_)
+        WakeContacts();
+    else
+        body_->SetAwake(true);
 }
 
 void Collider2D::CheckPose() {
@@ -244,7 +254,8 @@ void Collider2D::CheckPose() {
         const b2Vec2 p = ownBody_->GetPosition();
         const Vector2 want = t.position();
         const float angle = t.rotation() * kDeg2Rad;
-        if (!Near(p.x, want.x) || !Near(p.y, want.y) || !Near(std::remainder(ownBody_->GetAngle() - angle, 2 * kPi), 0)) {
+        if (!Near(p.x, want.x) || !Near(p.y, want.y) ||
+            !Near(std::remainder(ownBody_->GetAngle() - angle, 2 * kPi), 0)) {
             WakeAround();  // bodies resting on the old place
             ownBody_->SetTransform(ToB2(want), angle);
             WakeAround();  // bodies the new place reaches

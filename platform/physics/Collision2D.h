@@ -28,9 +28,9 @@ class GameObject;
 class Transform;
 
 struct ContactPoint2D {
-    Vector2 point;           // world position, midway between the two surfaces
-    Vector2 normal;          // unit, from the other collider towards this one
-    float separation = 0.f;  // negative when the shapes overlap
+    Vector2 point;               // world position, midway between the two surfaces
+    Vector2 normal;              // unit, from the other collider towards this one
+    float separation = 0.f;      // negative when the shapes overlap
     float normalImpulse = 0.f;   // impulse the solver applied along the normal in the last step
     float tangentImpulse = 0.f;  // friction impulse in the last step
 };

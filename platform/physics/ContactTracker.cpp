@@ -20,7 +20,9 @@ Vector2 VelocityOf(const Collider2D* c) {
     return c && c->body() ? FromB2(c->body()->GetLinearVelocity()) : Vector2{};
 }
 
-Collider2D* AsCollider(const std::shared_ptr<Component>& c) { return static_cast<Collider2D*>(c.get()); }
+Collider2D* AsCollider(const std::shared_ptr<Component>& c) {
+    return static_cast<Collider2D*>(c.get());
+}
 
 std::shared_ptr<GameObject> BodyObjectOf(Collider2D& c) {
     Rigidbody2D* rb = c.attachedRigidbody();
@@ -29,7 +31,8 @@ std::shared_ptr<GameObject> BodyObjectOf(Collider2D& c) {
 }
 
 // Most resting contacts have nobody listening for their stays; those are not worked out at all.
-bool HearsStay(const std::shared_ptr<GameObject>& object, const std::shared_ptr<GameObject>& bodyObject, bool trigger) {
+bool HearsStay(const std::shared_ptr<GameObject>& object, const std::shared_ptr<GameObject>& bodyObject,
+               bool trigger) {
     bool hears = false;
     for (const GameObject* o : {object.get(), bodyObject.get()})
         if (o)
@@ -162,7 +165,8 @@ void ContactTracker::SendSide(size_t slot, bool sideA, Phase phase, bool trigger
     // Local copies: a handler may end this pair's contacts, but the pair keeps its slot until the
     // delivery loop frees it.
     const Pair& p = pairs_[slot];
-    if (phase == Phase::Stay && !HearsStay(sideA ? p.objectA : p.objectB, sideA ? p.bodyObjectA : p.bodyObjectB, trigger))
+    if (phase == Phase::Stay &&
+        !HearsStay(sideA ? p.objectA : p.objectB, sideA ? p.bodyObjectA : p.bodyObjectB, trigger))
         return;
     std::shared_ptr<Component> self = sideA ? p.a : p.b;
     std::shared_ptr<Component> other = sideA ? p.b : p.a;

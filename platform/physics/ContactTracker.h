@@ -52,10 +52,10 @@ private:
         std::shared_ptr<GameObject> objectA, objectB;
         // The objects of the colliders' Rigidbody2D when that is another object (they hear too).
         std::shared_ptr<GameObject> bodyObjectA, bodyObjectB;
-        int touching = 0;  // touching fixture pairs now
-        bool begun = false;        // a touch began since the last delivery
-        bool delivered = false;    // in contact as far as the components know
-        bool trigger = false;      // now
+        int touching = 0;        // touching fixture pairs now
+        bool begun = false;      // a touch began since the last delivery
+        bool delivered = false;  // in contact as far as the components know
+        bool trigger = false;    // now
         bool deliveredTrigger = false;
         // Snapshot when the touch began, before the solver responded.
         Vector2 velocityA, velocityB;

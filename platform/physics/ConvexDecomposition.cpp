@@ -7,7 +7,9 @@ namespace {
 
 constexpr float kEpsilon = 1e-6f;
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Corner count after dropping repeated corners and corners on a straight line.
 std::vector<Vector2> Clean(std::span<const Vector2> in) {
@@ -75,7 +77,7 @@ bool Join(const std::vector<int>& a, const std::vector<int>& b, std::vector<int>
             if (b[j] != v || b[(j + 1) % b.size()] != u) continue;
             out.clear();
             for (size_t k = 0; k < a.size(); ++k) out.push_back(a[(i + 1 + k) % a.size()]);  // v ... u
-            for (size_t k = 2; k < b.size(); ++k) out.push_back(b[(j + k) % b.size()]);    // after u, before v
+            for (size_t k = 2; k < b.size(); ++k) out.push_back(b[(j + k) % b.size()]);  // after u, before v
             return true;
         }
     }
@@ -84,13 +86,15 @@ bool Join(const std::vector<int>& a, const std::vector<int>& b, std::vector<int>
 
 }  // namespace
 
-bool DecomposeConvex(std::span<const Vector2> outline, int maxVertices, std::vector<std::vector<Vector2>>& pieces) {
+bool DecomposeConvex(std::span<const Vector2> outline, int maxVertices,
+                     std::vector<std::vector<Vector2>>& pieces) {
     pieces.clear();
     if (maxVertices < 3) return false;
     std::vector<Vector2> p = Clean(outline);
     if (p.size() < 3) return false;
     float area2 = 0;
-    for (size_t i = 0; i < p.size(); ++i) area2 += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+    for (size_t i = 0; i < p.size(); ++i)
+        area2 += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
     if (std::fabs(area2) <= kEpsilon) return false;
     if (area2 < 0) std::vector<Vector2>(p.rbegin(), p.rend()).swap(p);
     if (!IsSimple(p)) return false;
@@ -102,8 +106,10 @@ bool DecomposeConvex(std::span<const Vector2> outline, int maxVertices, std::vec
     while (ring.size() > 3) {
         bool clipped = false;
         for (size_t i = 0; i < ring.size(); ++i) {
-            int ia = ring[(i + ring.size() - 1) % ring.size()], ib = ring[i], ic = ring[(i + 1) % ring.size()];
-            Vector2 a = p[static_cast<size_t>(ia)], b = p[static_cast<size_t>(ib)], c = p[static_cast<size_t>(ic)];
+            int ia = ring[(i + ring.size() - 1) % ring.size()], ib = ring[i],
+                ic = ring[(i + 1) % ring.size()];
+            Vector2 a = p[static_cast<size_t>(ia)], b = p[static_cast<size_t>(ib)],
+                    c = p[static_cast<size_t>(ic)];
             if (Cross(a, b, c) <= kEpsilon) continue;  // reflex corner
             bool empty = true;
             for (int k : ring)

@@ -29,7 +29,8 @@ b2Joint* FixedJoint2D::CreateJoint(b2World& world, b2Body* self, b2Body* other) 
     b2WeldJointDef def;
     FillAnchoredJointDef(def, self, other, anchorSelf, anchorOther, enableCollision());
     def.referenceAngle = self->GetAngle() - other->GetAngle();
-    if (frequency_ > 0) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, other, self);
+    if (frequency_ > 0)
+        b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, other, self);
     return world.CreateJoint(&def);
 }
 

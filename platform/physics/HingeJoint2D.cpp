@@ -10,7 +10,9 @@ namespace vk {
 VK_REGISTER_COMPONENT(HingeJoint2D);
 
 namespace {
-b2RevoluteJoint* Revolute(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j); }
+b2RevoluteJoint* Revolute(b2Joint* j) {
+    return static_cast<b2RevoluteJoint*>(j);
+}
 }  // namespace
 
 void HingeJoint2D::SetUseLimits(bool value) {
@@ -33,14 +35,19 @@ void HingeJoint2D::SetMotor(JointMotor2D value) {
     ApplyLimitsAndMotor();
 }
 
-float HingeJoint2D::jointAngle() const { return joint() ? Revolute(joint())->GetJointAngle() * kRad2Deg : 0.0f; }
+float HingeJoint2D::jointAngle() const {
+    return joint() ? Revolute(joint())->GetJointAngle() * kRad2Deg : 0.0f;
+}
 
-float HingeJoint2D::jointSpeed() const { return joint() ? Revolute(joint())->GetJointSpeed() * kRad2Deg : 0.0f; }
+float HingeJoint2D::jointSpeed() const {
+    return joint() ? Revolute(joint())->GetJointSpeed() * kRad2Deg : 0.0f;
+}
 
 void HingeJoint2D::ApplyLimitsAndMotor() {
     if (!joint()) return;
     b2RevoluteJoint* j = Revolute(joint());
-    j->SetLimits(std::min(limits_.min, limits_.max) * kDeg2Rad, std::max(limits_.min, limits_.max) * kDeg2Rad);
+    j->SetLimits(std::min(limits_.min, limits_.max) * kDeg2Rad,
+                 std::max(limits_.min, limits_.max) * kDeg2Rad);
     j->EnableLimit(useLimits_);
     j->SetMotorSpeed(motor_.motorSpeed * kDeg2Rad);
     j->SetMaxMotorTorque(motor_.maxMotorTorque);

@@ -34,11 +34,17 @@ float Joint2D::reactionTorque() const {
     return dt > 0 ? joint_->GetReactionTorque(1.0f / dt) : 0.0f;
 }
 
-Rigidbody2D* Joint2D::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::attachedRigidbody() const {
+    return gameObject().GetComponent<Rigidbody2D>();
+}
 
-bool Joint2D::hasConnectedBody() const { return !(connectedBody_ == Ref<Rigidbody2D>()); }
+bool Joint2D::hasConnectedBody() const {
+    return !(connectedBody_ == Ref<Rigidbody2D>());
+}
 
-Rigidbody2D* Joint2D::connectedRigidbody() const { return connectedBody_.get(); }
+Rigidbody2D* Joint2D::connectedRigidbody() const {
+    return connectedBody_.get();
+}
 
 void Joint2D::Reflect(Reflector& r) {
     r.Field("connectedBody", connectedBody_);
@@ -69,7 +75,8 @@ void Joint2D::TryCreate() {
     Rigidbody2D* self = attachedRigidbody();
     if (!self) {
         if (!warnedNoBody_)
-            Log::Warning(std::string(TypeName()) + " on '" + gameObject().name + "' needs a Rigidbody2D on its object");
+            Log::Warning(std::string(TypeName()) + " on '" + gameObject().name +
+                         "' needs a Rigidbody2D on its object");
         warnedNoBody_ = true;
         return;
     }
@@ -79,7 +86,8 @@ void Joint2D::TryCreate() {
         Rigidbody2D* rb = connectedBody_.get();
         if (!rb || !rb->body()) return;  // gone, or not active yet
         if (rb == self) {
-            Log::Error(std::string(TypeName()) + " on '" + gameObject().name + "' is connected to its own body");
+            Log::Error(std::string(TypeName()) + " on '" + gameObject().name +
+                       "' is connected to its own body");
             return;
         }
         other = rb->body();
@@ -117,7 +125,9 @@ void AnchoredJoint2D::SetAutoConfigureConnectedAnchor(bool value) {
     MarkJointDirty();
 }
 
-Vector2 AnchoredJoint2D::worldAnchor() const { return transform().TransformPoint(anchor_); }
+Vector2 AnchoredJoint2D::worldAnchor() const {
+    return transform().TransformPoint(anchor_);
+}
 
 Vector2 AnchoredJoint2D::worldConnectedAnchor() const {
     if (Rigidbody2D* rb = connectedRigidbody()) return rb->transform().TransformPoint(connectedAnchor_);

@@ -1,9 +1,9 @@
 #include "platform/physics/Physics2D.h"
 
+#include <box2d/b2_distance.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <box2d/b2_distance.h>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Box2DConvert.h"
@@ -97,7 +97,8 @@ std::vector<Collider2D*>& ColliderScratch() {
     return colliders;
 }
 
-void CastRay(const Query& q, Vector2 origin, Vector2 direction, float distance, std::vector<RaycastHit2D>& hits) {
+void CastRay(const Query& q, Vector2 origin, Vector2 direction, float distance,
+             std::vector<RaycastHit2D>& hits) {
     const Vector2 dir = direction.Normalized();
     if (dir == Vector2{} || !(distance >= 0)) return;
     const float length = std::isfinite(distance) ? distance : kUnboundedLength;
@@ -115,9 +116,11 @@ void CastRay(const Query& q, Vector2 origin, Vector2 direction, float distance, 
         float length, maxDistance;
         Callback(const Query& q_, std::vector<RaycastHit2D>& h, float l, float m)
             : q(q_), hits(h), length(l), maxDistance(m) {}
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             if (!q.Passes(f)) return -1.0f;
-            hits.push_back(MakeHit(ColliderOf(f), FromB2(point), FromB2(normal), fraction * length, maxDistance));
+            hits.push_back(
+                MakeHit(ColliderOf(f), FromB2(point), FromB2(normal), fraction * length, maxDistance));
             return 1.0f;
         }
     } cb(q, hits, length, distance);
@@ -172,7 +175,8 @@ void CastCircle(const Query& q, Vector2 origin, float radius, Vector2 direction,
             input.translationB = ToB2(dir * sweepLength);
             b2ShapeCastOutput output;
             if (!b2ShapeCast(&output, &input)) continue;
-            RaycastHit2D h = MakeHit(c, FromB2(output.point), FromB2(output.normal), output.lambda * sweepLength, distance);
+            RaycastHit2D h = MakeHit(c, FromB2(output.point), FromB2(output.normal),
+                                     output.lambda * sweepLength, distance);
             h.centroid = origin + dir * h.distance;
             hits.push_back(h);
         }
@@ -242,14 +246,16 @@ RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 directi
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
-                                                   LayerMask layerMask, QueryTriggers triggers) {
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                                   float distance, LayerMask layerMask,
+                                                   QueryTriggers triggers) {
     std::vector<RaycastHit2D> hits;
     CastCircle(MakeQuery(layerMask, triggers), origin, radius, direction, distance, hits);
     return hits;
 }
 
-Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, LayerMask layerMask, QueryTriggers triggers) {
+Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, LayerMask layerMask,
+                                     QueryTriggers triggers) {
     auto& found = ColliderScratch();
     OverlapCircleInto(MakeQuery(layerMask, triggers), point, radius, found);
     return found.empty() ? nullptr : found.front();
@@ -280,14 +286,32 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask layerMask, QueryTri
     return best;
 }
 
-Vector2 Physics2D::gravity() { return PhysicsWorld::Current().gravity(); }
-void Physics2D::SetGravity(Vector2 g) { PhysicsWorld::Current().SetGravity(g); }
-bool Physics2D::queriesHitTriggers() { return PhysicsWorld::Current().queriesHitTriggers; }
-void Physics2D::SetQueriesHitTriggers(bool value) { PhysicsWorld::Current().queriesHitTriggers = value; }
-bool Physics2D::queriesStartInColliders() { return PhysicsWorld::Current().queriesStartInColliders; }
-void Physics2D::SetQueriesStartInColliders(bool value) { PhysicsWorld::Current().queriesStartInColliders = value; }
-void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld::Current().IgnoreLayerCollision(a, b, ignore); }
-bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return PhysicsWorld::Current().GetIgnoreLayerCollision(a, b); }
-void Physics2D::SyncTransforms() { PhysicsWorld::Current().SyncTransforms(); }
+Vector2 Physics2D::gravity() {
+    return PhysicsWorld::Current().gravity();
+}
+void Physics2D::SetGravity(Vector2 g) {
+    PhysicsWorld::Current().SetGravity(g);
+}
+bool Physics2D::queriesHitTriggers() {
+    return PhysicsWorld::Current().queriesHitTriggers;
+}
+void Physics2D::SetQueriesHitTriggers(bool value) {
+    PhysicsWorld::Current().queriesHitTriggers = value;
+}
+bool Physics2D::queriesStartInColliders() {
+    return PhysicsWorld::Current().queriesStartInColliders;
+}
+void Physics2D::SetQueriesStartInColliders(bool value) {
+    PhysicsWorld::Current().queriesStartInColliders = value;
+}
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+    PhysicsWorld::Current().IgnoreLayerCollision(a, b, ignore);
+}
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
+    return PhysicsWorld::Current().GetIgnoreLayerCollision(a, b);
+}
+void Physics2D::SyncTransforms() {
+    PhysicsWorld::Current().SyncTransforms();
+}
 
 }  // namespace vk

@@ -33,8 +33,8 @@ public:
                                                 LayerMask layerMask = LayerMask::kEverything,
                                                 QueryTriggers triggers = QueryTriggers::UseGlobal);
 
-    static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance = kInfinity,
-                                   LayerMask layerMask = LayerMask::kEverything,
+    static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                   float distance = kInfinity, LayerMask layerMask = LayerMask::kEverything,
                                    QueryTriggers triggers = QueryTriggers::UseGlobal);
     static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                    float distance = kInfinity,
@@ -42,7 +42,8 @@ public:
                                                    QueryTriggers triggers = QueryTriggers::UseGlobal);
 
     // Colliders overlapping the circle (touching counts), in the order the colliders were created.
-    static Collider2D* OverlapCircle(Vector2 point, float radius, LayerMask layerMask = LayerMask::kEverything,
+    static Collider2D* OverlapCircle(Vector2 point, float radius,
+                                     LayerMask layerMask = LayerMask::kEverything,
                                      QueryTriggers triggers = QueryTriggers::UseGlobal);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
                                                      LayerMask layerMask = LayerMask::kEverything,

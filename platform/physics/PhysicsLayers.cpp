@@ -84,13 +84,19 @@ std::uint32_t PhysicsLayers::DefaultCollisionMask(int layer) {
     return IsValid(layer) ? Table().masks[static_cast<size_t>(layer)] : 0u;
 }
 
-void PhysicsLayers::ResetToDefaults() { Table().Reset(); }
+void PhysicsLayers::ResetToDefaults() {
+    Table().Reset();
+}
 
 // --- LayerMask ---------------------------------------------------------------------------------
 
-int LayerMask::NameToLayer(const std::string& name) { return PhysicsLayers::Find(name); }
+int LayerMask::NameToLayer(const std::string& name) {
+    return PhysicsLayers::Find(name);
+}
 
-std::string LayerMask::LayerToName(int layer) { return PhysicsLayers::Name(layer); }
+std::string LayerMask::LayerToName(int layer) {
+    return PhysicsLayers::Name(layer);
+}
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     unsigned mask = 0;

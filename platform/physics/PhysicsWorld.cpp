@@ -28,7 +28,9 @@ int DepthOf(const Transform& t) {
     return d;
 }
 
-bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+bool Near(float a, float b, float tolerance) {
+    return std::fabs(a - b) <= tolerance;
+}
 
 }  // namespace
 
@@ -81,9 +83,13 @@ PhysicsWorld& PhysicsWorld::Of(Runtime& runtime) {
     return runtime.Add(std::make_unique<PhysicsWorld>(runtime));
 }
 
-PhysicsWorld& PhysicsWorld::Current() { return Of(Runtime::Current()); }
+PhysicsWorld& PhysicsWorld::Current() {
+    return Of(Runtime::Current());
+}
 
-Vector2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
+Vector2 PhysicsWorld::gravity() const {
+    return FromB2(world_->GetGravity());
+}
 
 void PhysicsWorld::SetGravity(Vector2 g) {
     world_->SetGravity(ToB2(g));
@@ -104,7 +110,9 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     matrixChanged_ = true;
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !LayersCollide(a, b); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    return !LayersCollide(a, b);
+}
 
 std::uint32_t PhysicsWorld::GetLayerCollisionMask(int layer) const {
     return PhysicsLayers::IsValid(layer) ? matrix_[layer] : 0u;
@@ -194,7 +202,9 @@ void PhysicsWorld::AddEffector(Effector2D& e) {
     effectors_.push_back(&e);
 }
 
-void PhysicsWorld::RemoveEffector(Effector2D& e) { SwapRemove(effectors_, e); }
+void PhysicsWorld::RemoveEffector(Effector2D& e) {
+    SwapRemove(effectors_, e);
+}
 
 void PhysicsWorld::ReattachAround(Rigidbody2D& rb) {
     for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>(true))
@@ -288,7 +298,8 @@ void PhysicsWorld::ApplyMoves(float dt) {
         rb->savedVelocity_ = FromB2(b->GetLinearVelocity());
         rb->savedAngularVelocity_ = b->GetAngularVelocity();
         if (rb->hasMove_) b->SetLinearVelocity(ToB2((rb->moveTarget_ - FromB2(b->GetPosition())) / dt));
-        if (rb->hasMoveRotation_) b->SetAngularVelocity((rb->moveRotationTarget_ * kDeg2Rad - b->GetAngle()) / dt);
+        if (rb->hasMoveRotation_)
+            b->SetAngularVelocity((rb->moveRotationTarget_ * kDeg2Rad - b->GetAngle()) / dt);
         b->SetAwake(true);
     }
 }
@@ -320,7 +331,8 @@ void PhysicsWorld::ApplyEffectors() {
                 Rigidbody2D* rb = other->attached_;
                 if (!rb || !rb->body_ || rb->bodyType_ != RigidbodyType2D::Dynamic) continue;
                 if (!e->colliderMask.Contains(other->builtLayer_)) continue;
-                if (std::find(effectorScratch_.begin(), effectorScratch_.end(), rb) != effectorScratch_.end()) continue;
+                if (std::find(effectorScratch_.begin(), effectorScratch_.end(), rb) != effectorScratch_.end())
+                    continue;
                 effectorScratch_.push_back(rb);
                 e->ApplyForce(*rb, *area);
                 e->ApplyDrag(*rb);
@@ -382,6 +394,8 @@ void PhysicsWorld::FixedStep(float dt) {
     contacts_->Deliver();
 }
 
-void PhysicsWorld::EndFrame() { contacts_->FlushDestroyed(); }
+void PhysicsWorld::EndFrame() {
+    contacts_->FlushDestroyed();
+}
 
 }  // namespace vk

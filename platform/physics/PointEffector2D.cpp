@@ -17,8 +17,10 @@ Vector2 PointEffector2D::ForceAt(Vector2 worldPoint) const {
     // Falloff is measured from a small minimum distance so a body at the centre gets no huge kick.
     const float d = std::max(away.Magnitude() * distanceScale, 0.01f);
     float magnitude = forceMagnitude;
-    if (forceMode == EffectorForceMode2D::InverseLinear) magnitude /= d;
-    else if (forceMode == EffectorForceMode2D::InverseSquared) magnitude /= d * d;
+    if (forceMode == EffectorForceMode2D::InverseLinear)
+        magnitude /= d;
+    else if (forceMode == EffectorForceMode2D::InverseSquared)
+        magnitude /= d * d;
     return direction * magnitude;
 }
 

@@ -15,9 +15,12 @@ VK_REGISTER_COMPONENT(Rigidbody2D);
 namespace {
 b2BodyType ToBodyType(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -42,7 +45,9 @@ void Rigidbody2D::SetSimulated(bool value) {
     if (body_) body_->SetEnabled(value);
 }
 
-Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+Vector2 Rigidbody2D::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
     velocity_ = v;
@@ -111,7 +116,9 @@ void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
     if (body_) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
-Vector2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform().position(); }
+Vector2 Rigidbody2D::position() const {
+    return body_ ? FromB2(body_->GetPosition()) : transform().position();
+}
 
 void Rigidbody2D::SetPosition(Vector2 p) {
     Transform& t = transform();
@@ -122,7 +129,9 @@ void Rigidbody2D::SetPosition(Vector2 p) {
     t.hasChanged = false;
 }
 
-float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2Deg : transform().rotation(); }
+float Rigidbody2D::rotation() const {
+    return body_ ? body_->GetAngle() * kRad2Deg : transform().rotation();
+}
 
 void Rigidbody2D::SetRotation(float degrees) {
     Transform& t = transform();
@@ -152,29 +161,37 @@ void Rigidbody2D::SettleMass() {
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!body_) return;
     SettleMass();
-    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(vk::ToB2(force), true);
-    else body_->ApplyForceToCenter(vk::ToB2(force), true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyLinearImpulseToCenter(vk::ToB2(force), true);
+    else
+        body_->ApplyForceToCenter(vk::ToB2(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
     if (!body_) return;
     SettleMass();
-    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulse(vk::ToB2(force), vk::ToB2(worldPoint), true);
-    else body_->ApplyForce(vk::ToB2(force), vk::ToB2(worldPoint), true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyLinearImpulse(vk::ToB2(force), vk::ToB2(worldPoint), true);
+    else
+        body_->ApplyForce(vk::ToB2(force), vk::ToB2(worldPoint), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!body_) return;
     SettleMass();
-    if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
-    else body_->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyAngularImpulse(torque, true);
+    else
+        body_->ApplyTorque(torque, true);
 }
 
 Vector2 Rigidbody2D::GetPointVelocity(Vector2 worldPoint) const {
     return body_ ? FromB2(body_->GetLinearVelocityFromWorldPoint(vk::ToB2(worldPoint))) : velocity_;
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);

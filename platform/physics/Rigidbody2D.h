@@ -119,7 +119,7 @@ private:
     float gravityScale_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
-    Vector2 velocity_;          // kept while there is no body
+    Vector2 velocity_;           // kept while there is no body
     float angularVelocity_ = 0;  // degrees per second, kept while there is no body
 
     bool massDirty_ = false;

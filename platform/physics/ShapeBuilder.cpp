@@ -50,7 +50,8 @@ bool ShapeBuilder::AddPolygon(const Vector2* localPoints, int count, float extra
 
 bool ShapeBuilder::AddEdge(Vector2 localA, Vector2 localB, float extraRadius) {
     Vector2 a = m_.Apply(localA), b = m_.Apply(localB);
-    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+        return false;
     if ((a - b).SqrMagnitude() < b2_linearSlop * b2_linearSlop) return false;
     b2EdgeShape e;
     e.SetTwoSided(b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/data/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/ComponentRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -67,9 +67,15 @@ float SpriteAnimation::Length() const {
 
 namespace {
 
-float Mix(float a, float b, float t) { return a + (b - a) * t; }
-Vector2 Mix(Vector2 a, Vector2 b, float t) { return Vector2::Lerp(a, b, t); }
-Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+float Mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vector2 Mix(Vector2 a, Vector2 b, float t) {
+    return Vector2::Lerp(a, b, t);
+}
+Color Mix(Color a, Color b, float t) {
+    return Color::Lerp(a, b, t);
+}
 
 // Linear between the keys around t (keys in time order); false when there are none.
 template <class Key, class V>
@@ -108,7 +114,8 @@ const SpriteAnimation* Animator::Current() const {
 }
 
 bool Animator::HasState(const std::string& name) const {
-    return std::any_of(states.begin(), states.end(), [&](const SpriteAnimation& s) { return s.name == name; });
+    return std::any_of(states.begin(), states.end(),
+                       [&](const SpriteAnimation& s) { return s.name == name; });
 }
 
 bool Animator::Play(const std::string& name, float normalized) {
@@ -123,7 +130,9 @@ bool Animator::Play(const std::string& name, float normalized) {
     return true;
 }
 
-void Animator::Stop() { playing_ = false; }
+void Animator::Stop() {
+    playing_ = false;
+}
 
 float Animator::normalizedTime() const {
     const SpriteAnimation* s = Current();

@@ -37,8 +37,8 @@ DrawBatch& DrawList::BatchFor(TextureId texture) {
     return batches_.back();
 }
 
-void DrawList::AddTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
-                            const int* indices, int indexCount) {
+void DrawList::AddTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                            int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     DrawBatch& b = BatchFor(texture);
     const int base = b.vertexCount;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/data/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
+#include "platform/data/ComponentRegistry.h"
 #include "platform/render/Painter.h"
 
 namespace vk {

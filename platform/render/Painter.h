@@ -68,8 +68,8 @@ public:
                       Color endColor, bool loop = false, const Affine2& model = {});
 
     // `rect` is in local units (before `model`).
-    void DrawSprite(const Sprite& sprite, const Rect& rect, Color color, const SpriteDrawOptions& options = {},
-                    const Affine2& model = {});
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color color,
+                    const SpriteDrawOptions& options = {}, const Affine2& model = {});
     // By name through the sprite library; false when there is no such sprite.
     bool DrawSprite(const std::string& spriteName, const Rect& rect, Color color,
                     const SpriteDrawOptions& options = {}, const Affine2& model = {});
@@ -77,11 +77,12 @@ public:
     // Text placed in `rect` by the style's alignment (a zero-size rectangle is an anchor point).
     // `tint` multiplies the style's colours without rasterising again (fades). Returns the text
     // block's size in local units (zero in headless runs; use MeasureText there).
-    Vector2 DrawText(const std::string& text, const Rect& rect, const TextStyle& style, Color tint = Color::White(),
-                     const Affine2& model = {});
+    Vector2 DrawText(const std::string& text, const Rect& rect, const TextStyle& style,
+                     Color tint = Color::White(), const Affine2& model = {});
     // The size the text takes in local units, laid out for `box` (wrapping, best fit) and drawn
     // at the scale `model` gives under the current view.
-    Vector2 MeasureText(const std::string& text, const TextStyle& style, Vector2 box = {}, const Affine2& model = {});
+    Vector2 MeasureText(const std::string& text, const TextStyle& style, Vector2 box = {},
+                        const Affine2& model = {});
 
     // Clips later drawing to `rect` (caller coordinates, axis-aligned); nested clips intersect.
     void PushClipRect(const Rect& rect);

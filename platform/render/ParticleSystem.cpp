@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/data/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/ComponentRegistry.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -35,7 +35,8 @@ void GradientKey::Reflect(Reflector& r) {
 }
 
 void ParticleSystem::Awake() {
-    rng_.Seed(seed != 0 ? static_cast<uint32_t>(seed) : Renderer::Of(gameObject().runtime()).NextEffectSeed());
+    rng_.Seed(seed != 0 ? static_cast<uint32_t>(seed)
+                        : Renderer::Of(gameObject().runtime()).NextEffectSeed());
     seeded_ = true;
 }
 
@@ -115,8 +116,9 @@ void ParticleSystem::EmitOne() {
     p.size = range(startSize);
     p.rotation = range(startRotation);
     p.spin = range(angularVelocity);
-    p.color = startColors.empty() ? startColor
-                                  : startColors[static_cast<size_t>(rng_.Range(0, static_cast<int>(startColors.size())))];
+    p.color = startColors.empty()
+                  ? startColor
+                  : startColors[static_cast<size_t>(rng_.Range(0, static_cast<int>(startColors.size())))];
     particles_.push_back(p);
 }
 
@@ -143,7 +145,8 @@ void ParticleSystem::Simulate(float dt, float unscaledDt) {
             float active = std::max(0.0f, time_ - std::max(before, startDelay));
             const float period = std::max(duration, 1e-3f);
             for (int guard = 0; guard < 1000; ++guard) {
-                const float low = cycleTime_ < 0 ? -1e-6f : cycleTime_;  // a burst at 0 fires on the first step
+                const float low =
+                    cycleTime_ < 0 ? -1e-6f : cycleTime_;  // a burst at 0 fires on the first step
                 const float start = std::max(cycleTime_, 0.0f);
                 const float end = std::min(start + active, period);
                 if (emissionEnabled)
@@ -155,7 +158,9 @@ void ParticleSystem::Simulate(float dt, float unscaledDt) {
                 if (emissionEnabled && rateOverTime > 0) {
                     // Counted from the cycle's start, so rounding in the steps never loses a
                     // particle: a cycle emits rate x duration of them.
-                    auto upTo = [&](float t) { return static_cast<int>(std::floor(rateOverTime * t + 1e-4f)); };
+                    auto upTo = [&](float t) {
+                        return static_cast<int>(std::floor(rateOverTime * t + 1e-4f));
+                    };
                     Emit(upTo(end) - upTo(start));
                 }
                 active -= end - start;

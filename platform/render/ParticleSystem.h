@@ -63,7 +63,7 @@ public:
 
     // Over lifetime
     std::vector<GradientKey> colorOverLifetime;  // multiplies the start colour; empty: constant
-    Vector2 sizeOverLifetime{1.0f, 1.0f};         // factor at birth, at death
+    Vector2 sizeOverLifetime{1.0f, 1.0f};        // factor at birth, at death
 
     std::string sprite;  // empty: discs
     ParticleStopAction stopAction = ParticleStopAction::None;
@@ -109,8 +109,8 @@ private:
     bool seeded_ = false;
     bool playing_ = false, emitting_ = false;
     bool stopActionPending_ = false;
-    float time_ = 0;          // since Play, including the delay
-    float cycleTime_ = -1;    // within the current cycle (delay excluded)
+    float time_ = 0;        // since Play, including the delay
+    float cycleTime_ = -1;  // within the current cycle (delay excluded)
 };
 
 }  // namespace vk

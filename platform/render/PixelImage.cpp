@@ -20,8 +20,8 @@ bool PixelImage::SavePng(const std::string& path) const {
         Log::Error("Screenshot not written, there is no frame: " + path);
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height,
-                                                        32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::Error(std::string("Screenshot surface failed: ") + SDL_GetError());
         return false;
@@ -46,7 +46,8 @@ PixelImage PixelImage::Load(const std::string& path) {
     out.height = rgba->h;
     out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
     for (int y = 0; y < out.height; ++y)
-        std::memcpy(&out.rgba[static_cast<size_t>(y) * out.width * 4], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(&out.rgba[static_cast<size_t>(y) * out.width * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
                     static_cast<size_t>(out.width) * 4);
     SDL_FreeSurface(rgba);
     return out;

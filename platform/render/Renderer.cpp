@@ -66,7 +66,9 @@ Renderer::~Renderer() {
     backend_.reset();
 }
 
-Renderer& Renderer::Of(Runtime& runtime) { return runtime.GetOrAdd<Renderer>(); }
+Renderer& Renderer::Of(Runtime& runtime) {
+    return runtime.GetOrAdd<Renderer>();
+}
 
 void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
     if (!backend) backend = std::make_unique<NullRenderBackend>();
@@ -100,8 +102,8 @@ void Renderer::RemoveScreenLayer(int id) {
 }
 
 size_t Renderer::screenLayerCount() const {
-    return static_cast<size_t>(std::count_if(screenLayers_.begin(), screenLayers_.end(),
-                                             [](const auto& l) { return !l->removed; }));
+    return static_cast<size_t>(
+        std::count_if(screenLayers_.begin(), screenLayers_.end(), [](const auto& l) { return !l->removed; }));
 }
 
 void Renderer::Register(Drawable* d) {
@@ -120,7 +122,9 @@ void Renderer::Unregister(Drawable* d) {
 void Renderer::Register(Animator* a) {
     if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) animators_.push_back(a);
 }
-void Renderer::Unregister(Animator* a) { std::replace(animators_.begin(), animators_.end(), a, static_cast<Animator*>(nullptr)); }
+void Renderer::Unregister(Animator* a) {
+    std::replace(animators_.begin(), animators_.end(), a, static_cast<Animator*>(nullptr));
+}
 void Renderer::Register(ParticleSystem* p) {
     if (std::find(particles_.begin(), particles_.end(), p) == particles_.end()) particles_.push_back(p);
 }
@@ -202,8 +206,8 @@ void Renderer::BuildFrame(bool pixels) {
     items.reserve(drawables_.size());
     for (Drawable* d : drawables_) {
         auto h = hierarchy.find(&d->gameObject());
-        items.push_back({layers_.IndexOf(d->sortingLayer), d->sortingOrder, h == hierarchy.end() ? 0 : h->second,
-                         d->sequence_, d});
+        items.push_back({layers_.IndexOf(d->sortingLayer), d->sortingOrder,
+                         h == hierarchy.end() ? 0 : h->second, d->sequence_, d});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

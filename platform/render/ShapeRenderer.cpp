@@ -1,9 +1,9 @@
 #include "platform/render/ShapeRenderer.h"
 
-#include "platform/data/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
+#include "platform/data/ComponentRegistry.h"
 #include "platform/render/Painter.h"
 
 namespace vk {
@@ -17,9 +17,15 @@ const char* kShapeNames[] = {"Rectangle", "Circle", "Polygon"};
 void ShapeRenderer::Draw(Painter& p) {
     const Affine2& m = transform().World();
     switch (shape) {
-        case ShapeType::Rectangle: p.FillRect({-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}, color, m); break;
-        case ShapeType::Circle: p.FillCircle({}, radius, color, m); break;
-        case ShapeType::Polygon: p.FillPolygon(points, color, m); break;
+        case ShapeType::Rectangle:
+            p.FillRect({-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}, color, m);
+            break;
+        case ShapeType::Circle:
+            p.FillCircle({}, radius, color, m);
+            break;
+        case ShapeType::Polygon:
+            p.FillPolygon(points, color, m);
+            break;
     }
 }
 
@@ -28,7 +34,10 @@ bool ShapeRenderer::GetBounds(Rect& out) {
     bool any = false;
     std::vector<Vector2> corners;
     if (shape == ShapeType::Rectangle)
-        corners = {{-size.x / 2, -size.y / 2}, {size.x / 2, -size.y / 2}, {size.x / 2, size.y / 2}, {-size.x / 2, size.y / 2}};
+        corners = {{-size.x / 2, -size.y / 2},
+                   {size.x / 2, -size.y / 2},
+                   {size.x / 2, size.y / 2},
+                   {-size.x / 2, size.y / 2}};
     else if (shape == ShapeType::Circle)
         corners = {{-radius, -radius}, {radius, -radius}, {radius, radius}, {-radius, radius}};
     else

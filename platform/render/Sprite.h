@@ -13,8 +13,8 @@ namespace vk {
 // How a sprite is described in assets/Sprites/sprites.json.
 struct SpriteDef {
     std::string name;
-    std::string file;                // resource path of the image
-    Vector2 pivot{0.5f, 0.5f};       // 0..1 from the bottom-left corner
+    std::string file;           // resource path of the image
+    Vector2 pivot{0.5f, 0.5f};  // 0..1 from the bottom-left corner
     float pixelsPerUnit = 100.0f;
     float border[4] = {0, 0, 0, 0};  // left, bottom, right, top in sprite pixels (sliced drawing)
 };

@@ -42,8 +42,10 @@ bool ParsePixels(const std::string& tag, const char* attribute, double& out) {
     thread_local std::map<std::string, std::regex> compiled;
     auto it = compiled.find(attribute);
     if (it == compiled.end())
-        it = compiled.emplace(attribute, std::regex(std::string("\\s") + attribute +
-                                                    "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']")).first;
+        it = compiled
+                 .emplace(attribute, std::regex(std::string("\\s") + attribute +
+                                                "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']"))
+                 .first;
     const std::regex& re = it->second;
     std::smatch m;
     if (!std::regex_search(tag, m, re)) return false;
@@ -63,7 +65,8 @@ bool SvgDeclaredSize(const std::string& text, int& width, int& height) {
     const std::string tag = text.substr(start, end - start);
     double w = 0, h = 0;
     if (!ParsePixels(tag, "width", w) || !ParsePixels(tag, "height", h)) {
-        thread_local const std::regex box("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
+        thread_local const std::regex box(
+            "viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
         std::smatch m;
         if (!std::regex_search(tag, m, box)) return false;
         w = std::atof(m[1].str().c_str());
@@ -74,7 +77,9 @@ bool SvgDeclaredSize(const std::string& text, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
-SpriteLibrary::~SpriteLibrary() { SetBackend(nullptr); }
+SpriteLibrary::~SpriteLibrary() {
+    SetBackend(nullptr);
+}
 
 void SpriteLibrary::SetBackend(RenderBackend* backend) {
     for (auto& [name, s] : sprites_) {
@@ -138,7 +143,8 @@ std::shared_ptr<const ParsedManifest> ParseManifest(const std::string& resourceP
             SpriteDef def;
             if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("file") ||
                 !e["file"].is_string()) {
-                out->steps.push_back({{}, resourcePath + ": a sprite entry needs a name and a file: " + e.dump()});
+                out->steps.push_back(
+                    {{}, resourcePath + ": a sprite entry needs a name and a file: " + e.dump()});
                 continue;
             }
             def.name = e["name"].get<std::string>();
@@ -146,9 +152,10 @@ std::shared_ptr<const ParsedManifest> ParseManifest(const std::string& resourceP
             // Files are named relative to the manifest's folder, or as resource paths.
             def.file = folder.empty() ? file : folder + "/" + file;
             if (!Resources::Exists(def.file) && Resources::Exists(file)) def.file = file;
-            if (auto p = e.find("pivot"); p != e.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() &&
-                                          (*p)[1].is_number())
-                def.pivot = {(*p)[0].get<float>(), topLeft ? 1.0f - (*p)[1].get<float>() : (*p)[1].get<float>()};
+            if (auto p = e.find("pivot");
+                p != e.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() && (*p)[1].is_number())
+                def.pivot = {(*p)[0].get<float>(),
+                             topLeft ? 1.0f - (*p)[1].get<float>() : (*p)[1].get<float>()};
             if (auto p = e.find("ppu"); p != e.end() && p->is_number() && p->get<float>() > 0)
                 def.pixelsPerUnit = p->get<float>();
             if (auto b = e.find("border"); b != e.end() && b->is_array() && b->size() == 4)
@@ -168,7 +175,8 @@ std::shared_ptr<const ParsedManifest> ParseManifest(const std::string& resourceP
             ManifestAtlas atlas;
             if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || !a.contains("sprites") ||
                 !a["sprites"].is_object()) {
-                atlas.error = resourcePath + ": an atlas entry needs a name and a sprites object: " + a.dump();
+                atlas.error =
+                    resourcePath + ": an atlas entry needs a name and a sprites object: " + a.dump();
                 out->atlases.push_back(std::move(atlas));
                 continue;
             }
@@ -313,7 +321,8 @@ TextureId SpriteLibrary::Texture(const Sprite& constSprite, float need) {
     // Big enough, and not so big that minifying it would alias.
     const Sprite::Raster* best = nullptr;
     for (const auto& r : s.rasters_)
-        if (r.scale >= need * 0.999f && r.scale <= need * 2.01f && (!best || r.scale < best->scale)) best = &r;
+        if (r.scale >= need * 0.999f && r.scale <= need * 2.01f && (!best || r.scale < best->scale))
+            best = &r;
     if (best) return best->texture;
     float scale = std::pow(2.0f, std::ceil(std::log2(need) * 2.0f - 1e-4f) / 2.0f);
     const float maxSide = static_cast<float>(backend_->maxTextureSize());

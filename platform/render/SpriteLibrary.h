@@ -3,8 +3,9 @@
 //   {"sprites":  [{"name", "file", "pivot": [x, y], "ppu": 100, "border": [l, b, r, t]}],
 //    "atlases":  [{"name", "sprites": {"generic name": "sprite name"}}]}
 // (pivot, ppu and border optional). With "pivotOrigin": "top-left, ..." pivots are read from the
-// top-left corner, y down, and "slice": [l, t, r, b] may stand for "border". A name the manifest does not list is looked up as
-// Sprites/<name>.svg, then Sprites/<name>.png, with a centred pivot and 100 pixels per unit.
+// top-left corner, y down, and "slice": [l, t, r, b] may stand for "border". A name the manifest does not
+// list is looked up as Sprites/<name>.svg, then Sprites/<name>.png, with a centred pivot and 100 pixels per
+// unit.
 #include <map>
 #include <memory>
 #include <set>

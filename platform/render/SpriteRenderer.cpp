@@ -1,10 +1,10 @@
 #include "platform/render/SpriteRenderer.h"
 
-#include "platform/data/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/ComponentRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
@@ -60,7 +60,8 @@ void SpriteRenderer::Reflect(Reflector& r) {
     ReflectSorting(r);
     std::string mode = SpriteDrawModeName(drawMode);
     r.Field("drawMode", mode);
-    if (r.IsReading() && !ParseSpriteDrawMode(mode, drawMode)) Log::Warning("Unknown sprite draw mode: " + mode);
+    if (r.IsReading() && !ParseSpriteDrawMode(mode, drawMode))
+        Log::Warning("Unknown sprite draw mode: " + mode);
     r.Field("size", size);
 }
 

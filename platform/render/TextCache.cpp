@@ -12,7 +12,9 @@
 
 namespace vk {
 
-TextCache::~TextCache() { Clear(); }
+TextCache::~TextCache() {
+    Clear();
+}
 
 void TextCache::SetBackend(RenderBackend* backend) {
     Clear();
@@ -31,24 +33,25 @@ void TextCache::Clear() {
     entries_.clear();
 }
 
-std::string TextCache::Key(const std::string& text, const TextStyle& s, float boxW, float boxH, float ps) const {
+std::string TextCache::Key(const std::string& text, const TextStyle& s, float boxW, float boxH,
+                           float ps) const {
     // Only what changes the pixels goes in: the box matters only when wrapping or fitting.
     const float kw = (s.wrap || s.bestFit) ? boxW : 0.0f;
     const float kh = s.bestFit ? boxH : 0.0f;
     char buf[512];
-    std::snprintf(buf, sizeof buf,
-                  "%g|%g,%g,%g,%g|%d|%d%d%d%d|%g,%g|%g|%g|%g,%g,%g,%g|%d|%g,%g|%g,%g,%g,%g|%g,%g|%g|", s.fontSize,
-                  s.color.r, s.color.g, s.color.b, s.color.a, static_cast<int>(HorizontalOf(s.alignment)), s.wrap,
-                  s.bestFit, s.richText, s.bold, s.minSize, s.maxSize, s.lineSpacing, s.outlineWidth,
-                  s.outlineColor.r, s.outlineColor.g, s.outlineColor.b, s.outlineColor.a, s.shadow,
-                  s.shadowOffset.x, s.shadowOffset.y, s.shadowColor.r, s.shadowColor.g, s.shadowColor.b,
-                  s.shadowColor.a, kw, kh, std::round(ps * 64.0f) / 64.0f);
+    std::snprintf(
+        buf, sizeof buf, "%g|%g,%g,%g,%g|%d|%d%d%d%d|%g,%g|%g|%g|%g,%g,%g,%g|%d|%g,%g|%g,%g,%g,%g|%g,%g|%g|",
+        s.fontSize, s.color.r, s.color.g, s.color.b, s.color.a, static_cast<int>(HorizontalOf(s.alignment)),
+        s.wrap, s.bestFit, s.richText, s.bold, s.minSize, s.maxSize, s.lineSpacing, s.outlineWidth,
+        s.outlineColor.r, s.outlineColor.g, s.outlineColor.b, s.outlineColor.a, s.shadow, s.shadowOffset.x,
+        s.shadowOffset.y, s.shadowColor.r, s.shadowColor.g, s.shadowColor.b, s.shadowColor.a, kw, kh,
+        std::round(ps * 64.0f) / 64.0f);
     // Length first, so a font name never runs into the text.
     return std::string(buf) + std::to_string(s.font.size()) + ":" + s.font + "|" + text;
 }
 
-const TextBlock& TextCache::Get(const std::string& text, const TextStyle& style, float boxW, float boxH, float ps,
-                                bool rasterize) {
+const TextBlock& TextCache::Get(const std::string& text, const TextStyle& style, float boxW, float boxH,
+                                float ps, bool rasterize) {
     if (!(ps > 0)) ps = 1.0f;
     Entry& e = entries_[Key(text, style, boxW, boxH, ps)];
     e.lastUsed = frame_;

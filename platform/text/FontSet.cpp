@@ -39,13 +39,17 @@ struct Wanted {
 };
 const Wanted kWanted[kFontFaceCount][2] = {
     {{"DejaVuSans.ttf", "fonts-dejavu-core"}, {"DejaVuSans-Bold.ttf", "fonts-dejavu-core"}},
-    {{"DroidSansFallbackFull.ttf", "fonts-droid-fallback"}, {"DroidSansFallbackFull.ttf", "fonts-droid-fallback"}},
-    {{"DejaVuSansCondensed.ttf", "fonts-dejavu-extra"}, {"DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"}},
+    {{"DroidSansFallbackFull.ttf", "fonts-droid-fallback"},
+     {"DroidSansFallbackFull.ttf", "fonts-droid-fallback"}},
+    {{"DejaVuSansCondensed.ttf", "fonts-dejavu-extra"},
+     {"DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"}},
 };
 const char* const kFaceNames[kFontFaceCount] = {"DejaVuSans", "DroidSansFallback", "DejaVuSansCondensed"};
 
 // Faces a missing file of which makes the set unusable; the others are drawn by the usual chain.
-bool Required(int face) { return face != static_cast<int>(FontFace::Condensed); }
+bool Required(int face) {
+    return face != static_cast<int>(FontFace::Condensed);
+}
 
 std::string Locate(const std::vector<std::string>& dirs, const char* file) {
     for (const auto& d : dirs) {
@@ -151,22 +155,27 @@ bool FontSet::ParseFontName(const std::string& name, FontFace& out) {
     return false;
 }
 
-const char* FontSet::FontName(FontFace face) { return kFaceNames[static_cast<int>(face)]; }
+const char* FontSet::FontName(FontFace face) {
+    return kFaceNames[static_cast<int>(face)];
+}
 
-bool FontSet::Has(FontFace face) const { return !files_[static_cast<int>(face)][0].path.empty(); }
+bool FontSet::Has(FontFace face) const {
+    return !files_[static_cast<int>(face)][0].path.empty();
+}
 
 FontFace FontSet::LeadFace(const std::string& font) {
     if (font.empty()) return FontFace::Primary;
     FontFace named;
     if (!ParseFontName(font, named)) {
-        if (reported_.insert(font).second) Log::Warning("Unknown font " + font + "; drawn in " + FontName(FontFace::Primary));
+        if (reported_.insert(font).second)
+            Log::Warning("Unknown font " + font + "; drawn in " + FontName(FontFace::Primary));
         return FontFace::Primary;
     }
     if (!Has(named)) {
         if (reported_.insert(font).second)
-            Log::Warning(std::string("Font not found: ") + kWanted[static_cast<int>(named)][0].file + " (Debian package " +
-                         kWanted[static_cast<int>(named)][0].package + "); " + font + " is drawn in " +
-                         FontName(FontFace::Primary));
+            Log::Warning(std::string("Font not found: ") + kWanted[static_cast<int>(named)][0].file +
+                         " (Debian package " + kWanted[static_cast<int>(named)][0].package + "); " + font +
+                         " is drawn in " + FontName(FontFace::Primary));
         return FontFace::Primary;
     }
     return named;

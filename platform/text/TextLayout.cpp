@@ -38,7 +38,9 @@ struct Atom {
     bool lastCjk = false;
 };
 
-int PixelSize(const TextSpan& s, float scale) { return std::max(1, static_cast<int>(std::lround(s.size * scale))); }
+int PixelSize(const TextSpan& s, float scale) {
+    return std::max(1, static_cast<int>(std::lround(s.size * scale)));
+}
 
 class Layouter {
 public:
@@ -79,14 +81,16 @@ private:
                     continue;
                 }
                 if (c == ' ' || c == '\t') {
-                    if (atoms_.empty() || atoms_.back().kind != Atom::Space) atoms_.push_back({Atom::Space, {}, 0, false});
+                    if (atoms_.empty() || atoms_.back().kind != Atom::Space)
+                        atoms_.push_back({Atom::Space, {}, 0, false});
                     AddChar(atoms_.back(), si, fonts_.LeadFace(o_.font), " ", 0, 1);
                     joinNext = false;
                     continue;
                 }
                 const bool cjk = IsCjkBreakable(c);
                 const bool open = !atoms_.empty() && atoms_.back().kind == Atom::Word;
-                const bool attach = open && (joinNext || NoBreakBefore(c) || (!cjk && !atoms_.back().lastCjk));
+                const bool attach =
+                    open && (joinNext || NoBreakBefore(c) || (!cjk && !atoms_.back().lastCjk));
                 if (!attach) atoms_.push_back({Atom::Word, {}, 0, false});
                 AddChar(atoms_.back(), si, fonts_.FaceFor(c, o_.font), t, from, i);
                 atoms_.back().lastCjk = cjk;
@@ -148,8 +152,8 @@ private:
         auto add = [&](const Piece& p) {
             const TextSpan& s = spans_[p.span];
             const int px = PixelSize(s, o_.sizeScale);
-            if (!runs.empty() && runs.back().face == p.face && runs.back().bold == s.bold && runs.back().size == px &&
-                runs.back().color == s.color) {
+            if (!runs.empty() && runs.back().face == p.face && runs.back().bold == s.bold &&
+                runs.back().size == px && runs.back().color == s.color) {
                 runs.back().text += p.text;
                 return;
             }
@@ -216,7 +220,8 @@ private:
         int y = 0;
         TTF_Font* baseFont = nullptr;
         if (!spans_.empty())
-            baseFont = fonts_.Get(fonts_.LeadFace(o_.font), spans_[0].bold, PixelSize(spans_[0], o_.sizeScale));
+            baseFont =
+                fonts_.Get(fonts_.LeadFace(o_.font), spans_[0].bold, PixelSize(spans_[0], o_.sizeScale));
         for (size_t li = 0; li < lines_.size(); ++li) {
             TextLine line;
             for (const Piece& p : lines_[li]) {
@@ -224,7 +229,8 @@ private:
                 const int px = PixelSize(s, o_.sizeScale);
                 if (!line.runs.empty()) {
                     TextRun& last = line.runs.back();
-                    if (last.face == p.face && last.bold == s.bold && last.size == px && last.color == s.color) {
+                    if (last.face == p.face && last.bold == s.bold && last.size == px &&
+                        last.color == s.color) {
                         last.text += p.text;
                         continue;
                     }
@@ -256,7 +262,8 @@ private:
                 if (keep + 1 < r.text.size()) {
                     r.text.resize(keep + 1);
                     int w = 0, h = 0;
-                    if (TTF_Font* f = fonts_.Get(r.face, r.bold, r.size)) TTF_SizeUTF8(f, r.text.c_str(), &w, &h);
+                    if (TTF_Font* f = fonts_.Get(r.face, r.bold, r.size))
+                        TTF_SizeUTF8(f, r.text.c_str(), &w, &h);
                     x = r.x + w;
                     r.width = w;
                 }
@@ -274,7 +281,8 @@ private:
             out.lines.push_back(std::move(line));
         }
         out.height = y;
-        const float f = o_.align == HorizontalAlign::Left ? 0.0f : (o_.align == HorizontalAlign::Center ? 0.5f : 1.0f);
+        const float f =
+            o_.align == HorizontalAlign::Left ? 0.0f : (o_.align == HorizontalAlign::Center ? 0.5f : 1.0f);
         for (auto& line : out.lines) {
             const int dx = static_cast<int>(std::lround((out.width - line.width) * f));
             for (auto& r : line.runs) r.x += dx;

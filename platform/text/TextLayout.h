@@ -35,8 +35,8 @@ struct TextLayout {
 };
 
 struct LayoutOptions {
-    int maxWidth = 0;         // 0 or less: lines break only where the text says
-    float sizeScale = 1.0f;   // span sizes times this are the pixel sizes
+    int maxWidth = 0;        // 0 or less: lines break only where the text says
+    float sizeScale = 1.0f;  // span sizes times this are the pixel sizes
     float lineSpacing = 1.0f;
     HorizontalAlign align = HorizontalAlign::Left;
     std::string font;  // FontSet font name; empty: the usual chain

@@ -11,11 +11,14 @@ namespace vk {
 
 namespace {
 
-Uint8 To8(float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 To8(float f) {
+    return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 void Blit(TTF_Font* font, const std::string& text, Color color, SDL_Surface* dst, int x, int y) {
     if (!font || text.empty()) return;
-    SDL_Surface* g = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{To8(color.r), To8(color.g), To8(color.b), 255});
+    SDL_Surface* g =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{To8(color.r), To8(color.g), To8(color.b), 255});
     if (!g) return;
     SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceAlphaMod(g, To8(color.a));
@@ -51,7 +54,8 @@ RasterizedText RasterizeText(FontSet& fonts, const TextLayout& layout, const Tex
     const int top = o + std::max(0, -dy), bottom = o + std::max(0, dy);
     int w = layout.width + left + right, h = layout.height + top + bottom;
     if (w > maxSide || h > maxSide) {
-        Log::Warning("Text block " + std::to_string(w) + "x" + std::to_string(h) + " cut to " + std::to_string(maxSide));
+        Log::Warning("Text block " + std::to_string(w) + "x" + std::to_string(h) + " cut to " +
+                     std::to_string(maxSide));
         w = std::min(w, maxSide);
         h = std::min(h, maxSide);
     }
@@ -84,7 +88,9 @@ RasterizedText RasterizeText(FontSet& fonts, const TextLayout& layout, const Tex
         forEachRun([&](const TextRun& r, int x, int y) {
             Blit(fonts.Get(r.face, r.bold, r.size, o), r.text, fx.outlineColor, s, x - o, y - o);
         });
-    forEachRun([&](const TextRun& r, int x, int y) { Blit(fonts.Get(r.face, r.bold, r.size), r.text, r.color, s, x, y); });
+    forEachRun([&](const TextRun& r, int x, int y) {
+        Blit(fonts.Get(r.face, r.bold, r.size), r.text, r.color, s, x, y);
+    });
     Unpremultiply(s);
     return out;
 }

@@ -6,13 +6,19 @@
 namespace vk {
 
 namespace {
-const char* kAnchorNames[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                              "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+const char* kAnchorNames[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                              "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 }
 
-HorizontalAlign HorizontalOf(TextAnchor a) { return static_cast<HorizontalAlign>(static_cast<int>(a) % 3); }
-VerticalAlign VerticalOf(TextAnchor a) { return static_cast<VerticalAlign>(static_cast<int>(a) / 3); }
-const char* TextAnchorName(TextAnchor a) { return kAnchorNames[static_cast<int>(a)]; }
+HorizontalAlign HorizontalOf(TextAnchor a) {
+    return static_cast<HorizontalAlign>(static_cast<int>(a) % 3);
+}
+VerticalAlign VerticalOf(TextAnchor a) {
+    return static_cast<VerticalAlign>(static_cast<int>(a) / 3);
+}
+const char* TextAnchorName(TextAnchor a) {
+    return kAnchorNames[static_cast<int>(a)];
+}
 
 bool ParseTextAnchor(const std::string& name, TextAnchor& out) {
     for (int i = 0; i < 9; ++i)
@@ -29,7 +35,8 @@ void TextStyle::Reflect(Reflector& r) {
     r.Field("color", color);
     std::string anchor = TextAnchorName(alignment);
     r.Field("alignment", anchor);
-    if (r.IsReading() && !ParseTextAnchor(anchor, alignment)) Log::Warning("Unknown text alignment: " + anchor);
+    if (r.IsReading() && !ParseTextAnchor(anchor, alignment))
+        Log::Warning("Unknown text alignment: " + anchor);
     r.Field("wrap", wrap);
     r.Field("bestFit", bestFit);
     r.Field("minSize", minSize);

@@ -10,9 +10,15 @@ namespace vk {
 class Reflector;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Upper, Middle, Lower };
@@ -30,12 +36,12 @@ struct TextStyle {
     float fontSize = 32.0f;
     Color color = Color::White();
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;           // break lines at the rectangle's width
-    bool bestFit = false;       // the largest size in [minSize, maxSize] that fits the rectangle
+    bool wrap = true;      // break lines at the rectangle's width
+    bool bestFit = false;  // the largest size in [minSize, maxSize] that fits the rectangle
     float minSize = 10.0f;
     float maxSize = 40.0f;
     float lineSpacing = 1.0f;
-    bool richText = true;       // <size=N>, <color=#RRGGBB[AA]>, <b>
+    bool richText = true;  // <size=N>, <color=#RRGGBB[AA]>, <b>
     bool bold = false;
     float outlineWidth = 0.0f;  // 0: no outline
     Color outlineColor = Color::Black();

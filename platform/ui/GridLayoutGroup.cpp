@@ -57,8 +57,8 @@ void GridLayoutGroup::DriveChildren(RectTransform& self) {
 }
 
 bool GridLayoutGroup::KeyLayoutInputs(std::size_t& key) {
-    for (float f : {padding.left, padding.right, padding.top, padding.bottom, cellSize.x, cellSize.y, spacing.x,
-                    spacing.y, static_cast<float>(constraint), static_cast<float>(constraintCount),
+    for (float f : {padding.left, padding.right, padding.top, padding.bottom, cellSize.x, cellSize.y,
+                    spacing.x, spacing.y, static_cast<float>(constraint), static_cast<float>(constraintCount),
                     static_cast<float>(childAlignment)})
         MixLayoutKey(key, f);
     return true;

@@ -72,9 +72,9 @@ void HorizontalOrVerticalLayoutGroup::DriveChildren(RectTransform& self) {
 }
 
 bool HorizontalOrVerticalLayoutGroup::KeyLayoutInputs(std::size_t& key) {
-    for (float f : {padding.left, padding.right, padding.top, padding.bottom, spacing})
-        MixLayoutKey(key, f);
-    for (bool b : {childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight, vertical_})
+    for (float f : {padding.left, padding.right, padding.top, padding.bottom, spacing}) MixLayoutKey(key, f);
+    for (bool b :
+         {childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight, vertical_})
         MixLayoutKey(key, b ? 1.0f : 0.0f);
     MixLayoutKey(key, static_cast<float>(childAlignment));
     return true;

@@ -16,7 +16,10 @@ public:
     // Mixes into `key` everything besides the tree's shape and RectTransform values that this
     // driver's result depends on, and returns true; false when that cannot be told, and the
     // canvas is then laid out every frame.
-    virtual bool KeyLayoutInputs(std::size_t& key) { (void)key; return false; }
+    virtual bool KeyLayoutInputs(std::size_t& key) {
+        (void)key;
+        return false;
+    }
 };
 
 // Mixes one input into a layout key.

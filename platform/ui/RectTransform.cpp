@@ -93,9 +93,15 @@ bool RectTransform::EndSystemLayout() {
 // Notes a setter's change of any value when it ends.
 struct RectTransform::ChangeGuard {
     explicit ChangeGuard(RectTransform& r)
-        : r_(r), a_(r.anchorMin_), b_(r.anchorMax_), p_(r.pivot_), q_(r.anchoredPosition_), s_(r.sizeDelta_) {}
+        : r_(r),
+          a_(r.anchorMin_),
+          b_(r.anchorMax_),
+          p_(r.pivot_),
+          q_(r.anchoredPosition_),
+          s_(r.sizeDelta_) {}
     ~ChangeGuard() {
-        if (a_ != r_.anchorMin_ || b_ != r_.anchorMax_ || p_ != r_.pivot_ || s_ != r_.sizeDelta_) ++gRectEpoch;
+        if (a_ != r_.anchorMin_ || b_ != r_.anchorMax_ || p_ != r_.pivot_ || s_ != r_.sizeDelta_)
+            ++gRectEpoch;
         if (a_ != r_.anchorMin_ || b_ != r_.anchorMax_ || p_ != r_.pivot_ || q_ != r_.anchoredPosition_ ||
             s_ != r_.sizeDelta_)
             NoteChange(r_);

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -148,8 +148,12 @@ std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
 }
 
 namespace {
-void Mix(std::size_t& key, std::size_t v) { key ^= v + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2); }
-void MixFloat(std::size_t& key, float f) { Mix(key, std::hash<float>{}(f)); }
+void Mix(std::size_t& key, std::size_t v) {
+    key ^= v + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2);
+}
+void MixFloat(std::size_t& key, float f) {
+    Mix(key, std::hash<float>{}(f));
+}
 
 void CollectDrivers(GameObject& o, std::vector<std::pair<Component*, LayoutDriver*>>& out) {
     o.ForEachComponent([&](Component* c) {
@@ -167,10 +171,12 @@ bool UISystem::LayoutKey(Canvas& canvas, std::size_t& key) {
     Mix(key, static_cast<std::size_t>(Screen::width()));
     Mix(key, static_cast<std::size_t>(Screen::height()));
     const Rect safe = Screen::safeArea();
-    for (float f : {safe.x, safe.y, safe.width, safe.height, canvas.scaleFactor(), canvas.size().x, canvas.size().y})
+    for (float f :
+         {safe.x, safe.y, safe.width, safe.height, canvas.scaleFactor(), canvas.size().x, canvas.size().y})
         MixFloat(key, f);
     const Transform& t = canvas.transform();
-    for (float f : {t.localPosition().x, t.localPosition().y, t.localRotation(), t.localScale().x, t.localScale().y})
+    for (float f :
+         {t.localPosition().x, t.localPosition().y, t.localRotation(), t.localScale().x, t.localScale().y})
         MixFloat(key, f);
     if (canvas.driversVersion_ != structure) {
         canvas.drivers_.clear();

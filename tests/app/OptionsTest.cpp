@@ -49,7 +49,8 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
              {{"--screenshot-at", "2"}, "--screenshot-at needs --screenshot FILE"},
              {{"--ads", "sometimes"}, "--ads: 'sometimes' is not fill, no-fill, slow or fail"},
              {{"--store", "maybe"}, "--store: 'maybe' is not approve, decline or fail"},
-             {{"--screenshot", "a.png", "--screenshot-at", "-1"}, "--screenshot-at: '-1' is not a number of seconds"},
+             {{"--screenshot", "a.png", "--screenshot-at", "-1"},
+              "--screenshot-at: '-1' is not a number of seconds"},
              // Without an end these would run for ever.
              {{"--seconds", "nan"}, "--seconds: 'nan' is not a number of seconds"},
              {{"--seconds", "inf"}, "--seconds: 'inf' is not a number of seconds"},

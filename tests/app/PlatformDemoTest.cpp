@@ -65,7 +65,8 @@ DeviceRect ToDevice(const Affine2& view, const Rect& r) {
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    return {static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX) + 1, static_cast<int>(maxY) + 1};
+    return {static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX) + 1,
+            static_cast<int>(maxY) + 1};
 }
 
 }  // namespace
@@ -86,8 +87,8 @@ TEST_F(PlatformDemoScene, LoadsCleanlyAndEveryPartPutsPixelsInItsRectangle) {
                                {"Wall", 0.8f},    {"Floor", 0.5f},          {"Crate", 0.5f},
                                {"Gunner", 0.25f}, {"Gunner/Arm", 0.1f},     {"Aim Line", 0.01f},
                                {"Sparks", 0.01f}, {"Coins/Gem", 0.3f},      {"Glow", 0.04f}};
-    for (const char* lang : {"English", "中文", "Deutsch", "Português", "Español", "日本語", "Русский", "Polski",
-                             "Français"})
+    for (const char* lang :
+         {"English", "中文", "Deutsch", "Português", "Español", "日本語", "Русский", "Polski", "Français"})
         parts.push_back({std::string("Languages/") + lang, 0.08f});
     for (const Part& part : parts) {
         GameObject* obj = At(part.path);

@@ -1,7 +1,6 @@
 // The game executable's --screenshot, in the three ways it can draw: headless (off-screen software
 // target), a window on SDL's off-screen video driver, and no picture at all.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,16 +16,18 @@ using namespace vk;
 namespace {
 
 struct Screenshots : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("vk-shot-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("vk-shot-" + std::to_string(::getpid()) + "-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Runs the game with `args`; returns its exit status.
     int Run(const std::string& env, const std::string& args) const {
         const std::string cmd = env + " SDL_AUDIODRIVER=dummy '" + std::string(VK_VANTOR_EXE) + "' " + args +
-                                " --data-dir '" + (dir / "data").string() + "' >'" + (dir / "out.txt").string() +
-                                "' 2>&1";
+                                " --data-dir '" + (dir / "data").string() + "' >'" +
+                                (dir / "out.txt").string() + "' 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -50,7 +51,9 @@ double Variety(const PixelImage& img) {
 
 TEST_F(Screenshots, HeadlessRunsDrawOffscreenAtTheWindowSize) {
     const auto png = dir / "headless.png";
-    ASSERT_EQ(Run("", "--headless --scene PlatformDemo --frames 20 --window 360x640 --screenshot '" + png.string() + "'"), 0)
+    ASSERT_EQ(Run("", "--headless --scene PlatformDemo --frames 20 --window 360x640 --screenshot '" +
+                          png.string() + "'"),
+              0)
         << Output();
     const PixelImage img = PixelImage::Load(png.string());
     EXPECT_EQ(img.width, 360);
@@ -62,7 +65,9 @@ TEST_F(Screenshots, HeadlessRunsAreDeterministicToThePixel) {
     std::vector<PixelImage> shots;
     for (const char* name : {"a.png", "b.png"}) {
         const auto png = dir / name;
-        ASSERT_EQ(Run("", "--headless --seed 3 --scene PlatformDemo --frames 17 --screenshot '" + png.string() + "'"), 0)
+        ASSERT_EQ(Run("", "--headless --seed 3 --scene PlatformDemo --frames 17 --screenshot '" +
+                              png.string() + "'"),
+                  0)
             << Output();
         shots.push_back(PixelImage::Load(png.string()));
     }
@@ -72,7 +77,9 @@ TEST_F(Screenshots, HeadlessRunsAreDeterministicToThePixel) {
 
 TEST_F(Screenshots, AWindowOnTheOffscreenVideoDriverTakesItAtTheTimeAskedAndEndsThere) {
     const auto png = dir / "window.png";
-    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen", "--scene PlatformDemo --screenshot-at 0.3 --screenshot '" + png.string() + "'"), 0)
+    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen",
+                  "--scene PlatformDemo --screenshot-at 0.3 --screenshot '" + png.string() + "'"),
+              0)
         << Output();
     const PixelImage img = PixelImage::Load(png.string());
     EXPECT_EQ(img.width, 540);

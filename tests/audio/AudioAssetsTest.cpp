@@ -32,21 +32,51 @@ TEST(AudioAssets, EverySoundTheGameAsksForIsListedOnceWithARecipe) {
     const std::set<std::string> listed(names.begin(), names.end());
     EXPECT_EQ(listed.size(), names.size()) << "clip names are look-up keys";
 
-    const char* wanted[] = {
-        "snd_button", "snd_splashscreen", "snd_level_start", "snd_win", "snd_win_bonus", "snd_lose",
-        "snd_death_hostage", "snd_lighting_bolt_start", "snd_lighting_bolt_destruction_on_death",
-        "snd_grenade_throw", "snd_potion_ricochet", "snd_potion_and_debris_explode", "snd_bazooka_release",
-        "snd_bazooka_touch_wall", "snd_bazooka_explode", "snd_knight_hit", "snd_trampoline_jump",
-        "snd_force_field_activate", "snd_force_field_deactivate", "snd_laser_idle_loop",
-        "snd_laser_collision_loop", "snd_activate_button_in_level", "snd_lever_on", "snd_lever_off",
-        "snd_hit_metal_box", "snd_hit_metal_box_destroy", "snd_wood_chest_destroy", "snd_tnt_explode",
-        "snd_hit_glass", "snd_physical_object_hit", "snd_balloon_pop", "snd_coin", "snd_time_end",
-        "snd_wheel_tick", "snd_wheel_tick_end", "snd_wheel_bonus", "snd_wheel_prize_panel",
-        "snd_wheel_duplicate", "msc_game_1", "msc_game_2"};
+    const char* wanted[] = {"snd_button",
+                            "snd_splashscreen",
+                            "snd_level_start",
+                            "snd_win",
+                            "snd_win_bonus",
+                            "snd_lose",
+                            "snd_death_hostage",
+                            "snd_lighting_bolt_start",
+                            "snd_lighting_bolt_destruction_on_death",
+                            "snd_grenade_throw",
+                            "snd_potion_ricochet",
+                            "snd_potion_and_debris_explode",
+                            "snd_bazooka_release",
+                            "snd_bazooka_touch_wall",
+                            "snd_bazooka_explode",
+                            "snd_knight_hit",
+                            "snd_trampoline_jump",
+                            "snd_force_field_activate",
+                            "snd_force_field_deactivate",
+                            "snd_laser_idle_loop",
+                            "snd_laser_collision_loop",
+                            "snd_activate_button_in_level",
+                            "snd_lever_on",
+                            "snd_lever_off",
+                            "snd_hit_metal_box",
+                            "snd_hit_metal_box_destroy",
+                            "snd_wood_chest_destroy",
+                            "snd_tnt_explode",
+                            "snd_hit_glass",
+                            "snd_physical_object_hit",
+                            "snd_balloon_pop",
+                            "snd_coin",
+                            "snd_time_end",
+                            "snd_wheel_tick",
+                            "snd_wheel_tick_end",
+                            "snd_wheel_bonus",
+                            "snd_wheel_prize_panel",
+                            "snd_wheel_duplicate",
+                            "msc_game_1",
+                            "msc_game_2"};
     for (const char* name : wanted) EXPECT_TRUE(listed.count(name)) << name;
 
     for (const auto& name : names)
-        EXPECT_TRUE(fs::exists(fs::path(VK_SOURCE_ASSETS_DIR) / "Audio" / (name + ".txt"))) << name << " has no recipe";
+        EXPECT_TRUE(fs::exists(fs::path(VK_SOURCE_ASSETS_DIR) / "Audio" / (name + ".txt")))
+            << name << " has no recipe";
 }
 
 TEST(AudioAssets, NumberedVariantsRunFromOneWithoutGapsOrStrangers) {
@@ -92,10 +122,14 @@ TEST(AudioAssets, MusicRecipesLoopForAtLeastAMinute) {
                     if (w == "|") ++patternBars[pattern];
                 continue;
             }
-            if (key == "tempo") words >> tempo;
-            else if (key == "beats") words >> beats;
-            else if (key == "loop") loop = true;
-            else if (key == "pattern") words >> pattern;
+            if (key == "tempo")
+                words >> tempo;
+            else if (key == "beats")
+                words >> beats;
+            else if (key == "loop")
+                loop = true;
+            else if (key == "pattern")
+                words >> pattern;
             else if (key == "section") {
                 std::string name, p;
                 words >> name;

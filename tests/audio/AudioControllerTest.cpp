@@ -172,7 +172,8 @@ TEST_F(AudioControllerTest, DuplicateClipNamesKeepTheFirstAndSayso) {
     ASSERT_EQ(audio.library.clips.size(), 3u);
     EXPECT_EQ(audio.clips.size(), 2u);
     EXPECT_EQ(audio.GetClip("snd_button"), audio.library.clips[0]);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Duplicate SoundClip with name = snd_button; the first one is used"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Duplicate SoundClip with name = snd_button; the first one is used"));
 }
 
 TEST_F(AudioControllerTest, SoundSwitchMutesAndUnmutesThePool) {
@@ -251,7 +252,8 @@ TEST_F(AudioControllerTest, LowPassFiltersSwitchOnWithTheirCutOffAndOff) {
     EXPECT_EQ(audio.background->gameObject().GetComponents<AudioLowPassFilter>().size(), 1u);
 
     audio.SetClipLowPassFilter("snd_coin", 800.0f);  // no channel holds it: nothing happens
-    for (auto& ref : audio.soundObjects) EXPECT_EQ(ref->gameObject().GetComponent<AudioLowPassFilter>(), nullptr);
+    for (auto& ref : audio.soundObjects)
+        EXPECT_EQ(ref->gameObject().GetComponent<AudioLowPassFilter>(), nullptr);
     AudioSource* coin = audio.Play("snd_coin");
     audio.SetClipLowPassFilter("snd_coin", 800.0f);
     auto* coinFilter = coin->gameObject().GetComponent<AudioLowPassFilter>();

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameActions.h"
-#include "enemies/HostageController.h"
 #include "core/Explodable.h"
 #include "core/Explosion.h"
+#include "core/GameActions.h"
+#include "enemies/HostageController.h"
 #include "tests/player/GameplayTestSupport.h"
 
 using namespace vk;

@@ -8,9 +8,9 @@ using namespace vk;
 // Every program starts with the game's layers; templates name them and bullets must pass through
 // figures, or a shot would stop at the first enemy's body instead of its hit area.
 TEST(GameData, LayersAreDefinedAtStartWithBulletsPassingThroughFigures) {
-    const int layers[] = {GameData::BULLET_LAYER(),  GameData::ENEMY_LAYER(),   GameData::ROCKET_LAYER(),
-                          GameData::PLAYER_LAYER(),  GameData::GRENADE_LAYER(), GameData::TRAMPOLINE_LAYER(),
-                          GameData::PRISM_LAYER(),   GameData::HIT_AREA_LAYER()};
+    const int layers[] = {GameData::BULLET_LAYER(), GameData::ENEMY_LAYER(),   GameData::ROCKET_LAYER(),
+                          GameData::PLAYER_LAYER(), GameData::GRENADE_LAYER(), GameData::TRAMPOLINE_LAYER(),
+                          GameData::PRISM_LAYER(),  GameData::HIT_AREA_LAYER()};
     for (int i = 0; i < 8; ++i) {
         EXPECT_GE(layers[i], 8) << i;
         for (int j = 0; j < i; ++j) EXPECT_NE(layers[i], layers[j]);

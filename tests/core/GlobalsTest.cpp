@@ -26,7 +26,8 @@ TEST_F(GlobalsTest, ApplicationIdFollowsThePolishDeviceLanguage) {
         const char* language;
         int id;
     };
-    for (const Case& c : {Case{"Polish", 82}, Case{"English", 83}, Case{"Italian", 83}, Case{"ChineseTraditional", 83}}) {
+    for (const Case& c :
+         {Case{"Polish", 82}, Case{"English", 83}, Case{"Italian", 83}, Case{"ChineseTraditional", 83}}) {
         SingletonRegistry::ResetAll();
         Runtime runtime;
         Device::OverrideSystemLanguage(c.language);
@@ -61,9 +62,10 @@ TEST(GameLanguage, FoldsChineseAndFallsBackToEnglish) {
         const char* device;
         SystemLanguage resolved;
     };
-    for (const Case& c : {Case{"ChineseSimplified", SystemLanguage::Chinese},
-                          Case{"ChineseTraditional", SystemLanguage::Chinese}, Case{"Italian", SystemLanguage::English},
-                          Case{"Polish", SystemLanguage::Polish}, Case{"Klingon", SystemLanguage::English}}) {
+    for (const Case& c :
+         {Case{"ChineseSimplified", SystemLanguage::Chinese},
+          Case{"ChineseTraditional", SystemLanguage::Chinese}, Case{"Italian", SystemLanguage::English},
+          Case{"Polish", SystemLanguage::Polish}, Case{"Klingon", SystemLanguage::English}}) {
         Device::OverrideSystemLanguage(c.device);
         EXPECT_EQ(GameLanguage::GetSystemLanguageForDevice(), c.resolved) << c.device;
     }

@@ -49,8 +49,8 @@ TEST_F(CoinsCounterTest, EachCoinAddsAndBouncesWithinTheLimits) {
     // Back-to-back coins, no frame in between: each swell starts from the last one.
     const Step steps[] = {
         {1, 1, 1.2f, 1.5f, 10.0f},
-        {5, 6, 1.3f, 2.0f, 20.0f},   // plank and image capped
-        {10, 16, 1.3f, 2.0f, 25.0f}, // the tip capped too
+        {5, 6, 1.3f, 2.0f, 20.0f},    // plank and image capped
+        {10, 16, 1.3f, 2.0f, 25.0f},  // the tip capped too
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.count);

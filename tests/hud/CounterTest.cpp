@@ -22,14 +22,14 @@ TEST_F(CounterTest, CountsDownOneStepAtATimeToOneAndStops) {
     struct Case {
         int startValue;
         float countTime;
-        float sampleEvery;                       // seconds, sampled between steps
-        std::vector<const char*> shown;          // at sampleEvery / 2, then every sampleEvery
+        float sampleEvery;               // seconds, sampled between steps
+        std::vector<const char*> shown;  // at sampleEvery / 2, then every sampleEvery
     };
     const Case cases[] = {
         {3, 3.0f, 1.0f, {"3", "2", "1", "1", "1"}},
         {4, 2.0f, 0.5f, {"4", "3", "2", "1", "1"}},  // a step every half second
         {1, 3.0f, 1.0f, {"1", "1"}},
-        {0, 3.0f, 1.0f, {"0", "0"}},                 // nothing to count
+        {0, 3.0f, 1.0f, {"0", "0"}},  // nothing to count
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startValue);

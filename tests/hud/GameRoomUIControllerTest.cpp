@@ -106,12 +106,14 @@ TEST_F(GameRoomUIControllerTest, TheSceneWiresBothButtonsToTheirChannels) {
         GameRoomUIController* hud = LoadRoom();
         ASSERT_NE(hud, nullptr);
         for (const LogLine& line : log.Lines())
-            EXPECT_FALSE(line.level == LogLevel::Error && line.text.find("Scenes/GameRoom") != std::string::npos)
+            EXPECT_FALSE(line.level == LogLevel::Error &&
+                         line.text.find("Scenes/GameRoom") != std::string::npos)
                 << line.text;
         ASSERT_NE(hud->ExitButton(), nullptr);
         ASSERT_NE(hud->RestartButton(), nullptr);
         ASSERT_NE(hud->Bullets(), nullptr);
-        EXPECT_EQ(hud->Bullets()->gameObject().transform().parent(), &hud->transform()) << "the row lives in the HUD";
+        EXPECT_EQ(hud->Bullets()->gameObject().transform().parent(), &hud->transform())
+            << "the row lives in the HUD";
         restarts_ = menus_ = 0;
         (std::string(c.button) == "exit" ? hud->ExitButton() : hud->RestartButton())->Click();
         EXPECT_EQ(restarts_, c.restarts);
@@ -121,7 +123,7 @@ TEST_F(GameRoomUIControllerTest, TheSceneWiresBothButtonsToTheirChannels) {
 
 TEST_F(GameRoomUIControllerTest, OnANotchedScreenTheTopRowClearsTheNotch) {
     struct Placed {
-        float row, exitSlot, restartSlot;  // anchored y
+        float row, exitSlot, restartSlot;     // anchored y
         Rect rowRect, exitRect, restartRect;  // screen pixels
     };
     auto place = [this]() {
@@ -158,5 +160,6 @@ TEST_F(GameRoomUIControllerTest, OnANotchedScreenTheTopRowClearsTheNotch) {
     for (const Rect& r : {notched.rowRect, notched.exitRect, notched.restartRect})
         EXPECT_LE(r.y + r.height, safeTop);
     // And on the plain screen nothing falls off the top either.
-    for (const Rect& r : {plain.rowRect, plain.exitRect, plain.restartRect}) EXPECT_LE(r.y + r.height, 1170.0f);
+    for (const Rect& r : {plain.rowRect, plain.exitRect, plain.restartRect})
+        EXPECT_LE(r.y + r.height, 1170.0f);
 }

@@ -23,7 +23,8 @@ protected:
     }
     static std::vector<bool> Shown(UI_CharacterLifes* row) {
         std::vector<bool> out;
-        for (auto& heart : row->Hearts()) out.push_back(heart && heart->heartImage && heart->heartImage->enabled());
+        for (auto& heart : row->Hearts())
+            out.push_back(heart && heart->heartImage && heart->heartImage->enabled());
         return out;
     }
 };

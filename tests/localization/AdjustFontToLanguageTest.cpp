@@ -44,12 +44,20 @@ TEST_F(AdjustFontToLanguageTest, TheDeviceLanguagePicksTheFont) {
         const char* device;
         const char* expected;
     } cases[] = {
-        {"English", "latin"},   {"French", "latin"},          {"German", "latin"},
-        {"Polish", "latin"},    {"Portuguese", "latin"},      {"Spanish", "latin"},
-        {"Japanese", "kana"},   {"Russian", "cyrillic"},      {"Chinese", "hanzi"},
-        {"ChineseSimplified", "hanzi"}, {"ChineseTraditional", "hanzi"},
+        {"English", "latin"},
+        {"French", "latin"},
+        {"German", "latin"},
+        {"Polish", "latin"},
+        {"Portuguese", "latin"},
+        {"Spanish", "latin"},
+        {"Japanese", "kana"},
+        {"Russian", "cyrillic"},
+        {"Chinese", "hanzi"},
+        {"ChineseSimplified", "hanzi"},
+        {"ChineseTraditional", "hanzi"},
         // Outside the nine the game speaks English, and so does its font.
-        {"Italian", "latin"},   {"Ukrainian", "latin"},
+        {"Italian", "latin"},
+        {"Ukrainian", "latin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);

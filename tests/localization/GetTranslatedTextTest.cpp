@@ -77,7 +77,8 @@ TEST_F(GetTranslatedTextTest, SetPanelTextFollowsANewSectionAndANewLanguage) {
 TEST_F(GetTranslatedTextTest, AMissingStringIsShownEmptyAndLogged) {
     Runtime runtime;
     LogCapture log;
-    Text* text = MakeLabel<GetTranslatedText>(runtime, [](GetTranslatedText& t) { t.sectionName = "nowhere"; });
+    Text* text =
+        MakeLabel<GetTranslatedText>(runtime, [](GetTranslatedText& t) { t.sectionName = "nowhere"; });
     EXPECT_EQ(text->text, "");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "MISSING LANG: sectionName=nowhere -> "));
 }
@@ -88,13 +89,15 @@ TEST_F(GetTranslatedTextTest, NothingHappensOnceTheControllerIsGone) {
     runtime.DestroyImmediate(&controller->gameObject());
     Text* text = MakeLabel<GetTranslatedText>(runtime, [](GetTranslatedText& t) { t.sectionName = "title"; });
     EXPECT_EQ(text->text, "designed");
-    Text* raw = MakeLabel<GetRawTranslatedText>(runtime, [](GetRawTranslatedText& t) { t.sectionName = "title"; });
+    Text* raw =
+        MakeLabel<GetRawTranslatedText>(runtime, [](GetRawTranslatedText& t) { t.sectionName = "title"; });
     EXPECT_EQ(raw->text, "designed");
 }
 
 TEST_F(GetTranslatedTextTest, RawTextKeepsEveryMarker) {
     Runtime runtime;
-    Text* text = MakeLabel<GetRawTranslatedText>(runtime, [](GetRawTranslatedText& t) { t.sectionName = "title"; });
+    Text* text =
+        MakeLabel<GetRawTranslatedText>(runtime, [](GetRawTranslatedText& t) { t.sectionName = "title"; });
     EXPECT_EQ(text->text, "Level^complete#well done");
 }
 
@@ -103,7 +106,8 @@ TEST_F(GetTranslatedTextTest, SeveralTextsJoinOnTheFirstFrame) {
     struct Case {
         bool breakLines;
         const char* expected;
-    } cases[] = {{true, "One\n1\nTwo^2\nLevel^complete\nwell done"}, {false, "One\n1Two^2Level^complete\nwell done"}};
+    } cases[] = {{true, "One\n1\nTwo^2\nLevel^complete\nwell done"},
+                 {false, "One\n1Two^2Level^complete\nwell done"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.breakLines ? "breaking lines" : "run together");
         Text* text = MakeLabel<GetSeveralTranslatedTexts>(runtime, [&](GetSeveralTranslatedTexts& t) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <stdlib.h>
 
 #include "localization/GameLanguage.h"
 #include "localization/LanguageController.h"
@@ -146,8 +146,8 @@ TEST_F(LanguageControllerTest, ForceLanguageSwitchesOnlyToTheNine) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, kLanguageLine + std::string("Polish")));
 
     // The device's Chinese variants are folded before the list is consulted; a forced one is not.
-    for (SystemLanguage refused : {SystemLanguage::Italian, SystemLanguage::ChineseTraditional,
-                                   SystemLanguage::Unknown}) {
+    for (SystemLanguage refused :
+         {SystemLanguage::Italian, SystemLanguage::ChineseTraditional, SystemLanguage::Unknown}) {
         SCOPED_TRACE(SystemLanguageName(refused));
         const LanguageFile* before = lc->languageFile();
         log.Clear();
@@ -178,5 +178,6 @@ TEST_F(LanguageControllerTest, MissingTableIsEmptyNotAFailure) {
     ASSERT_NE(lc->languageFile(), nullptr);
     LogCapture log;
     EXPECT_EQ(lc->GetString("which"), "");
-    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Warning, "MISSING LANG: sectionName=which -> "}}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<LogLine>{{LogLevel::Warning, "MISSING LANG: sectionName=which -> "}}));
 }

@@ -30,10 +30,10 @@ const fs::path kAssets = VK_SOURCE_ASSETS_DIR;
 const fs::path kSourceRoot = kAssets.parent_path();
 
 // The folders that hold game code (platform/ knows no strings).
-const char* const kCodeFolders[] = {"core",     "levels",   "player",       "enemies", "props",
-                                    "hud",      "menus",    "profile",      "skins",   "rewards",
-                                    "lootboxes", "achievements", "ads",     "store",   "localization",
-                                    "audio",    "analytics", "devtools",    "app"};
+const char* const kCodeFolders[] = {"core",      "levels",       "player",   "enemies", "props",
+                                    "hud",       "menus",        "profile",  "skins",   "rewards",
+                                    "lootboxes", "achievements", "ads",      "store",   "localization",
+                                    "audio",     "analytics",    "devtools", "app"};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -94,8 +94,7 @@ AskedFor CollectAskedFor() {
     }
 
     // Code: look-ups written with a literal id count as asked for.
-    static const std::regex literalLookUp(
-        R"((?:GetString\w*|GetRichString)\s*\(\s*"([^"]*)\")");
+    static const std::regex literalLookUp(R"((?:GetString\w*|GetRichString)\s*\(\s*"([^"]*)\")");
     for (const char* folder : kCodeFolders) {
         fs::path dir = kSourceRoot / folder;
         if (!fs::exists(dir)) continue;
@@ -164,8 +163,7 @@ TEST_F(LanguageTablesTest, EveryTableDefinesExactlyWhatTheGameAsksFor) {
     ASSERT_EQ(std::set<std::string_view>(StringIds::kAll.begin(), StringIds::kAll.end()).size(),
               StringIds::kAll.size())
         << "an id is listed twice";
-    ASSERT_EQ(asked.sections.count(""), 0u) << "an empty section name is asked for in "
-                                            << asked.sections[""];
+    ASSERT_EQ(asked.sections.count(""), 0u) << "an empty section name is asked for in " << asked.sections[""];
 
     Runtime runtime;
     LanguageController* lc = LanguageController::instance();
@@ -177,7 +175,8 @@ TEST_F(LanguageTablesTest, EveryTableDefinesExactlyWhatTheGameAsksFor) {
         std::set<std::string> defined(sections.begin(), sections.end());
         for (const auto& [name, where] : asked.sections)
             EXPECT_TRUE(defined.count(name)) << "missing " << name << " (asked for in " << where << ")";
-        for (const auto& name : defined) EXPECT_TRUE(asked.sections.count(name)) << "never asked for: " << name;
+        for (const auto& name : defined)
+            EXPECT_TRUE(asked.sections.count(name)) << "never asked for: " << name;
 
         LogCapture log;
         for (const auto& [name, where] : asked.sections)
@@ -243,8 +242,8 @@ TEST_F(LanguageTablesTest, EveryStringIsDrawnByTheGamesFonts) {
                     if (cp == U'\n') continue;
                     EXPECT_NE(cp, char32_t(0xFFFD)) << id << ": not UTF-8";
                     EXPECT_TRUE(fonts.HasGlyph(cp, font))
-                        << id << ": no glyph for U+" << std::hex << std::uppercase << static_cast<unsigned>(cp)
-                        << " in \"" << text << "\" (font \"" << font << "\")";
+                        << id << ": no glyph for U+" << std::hex << std::uppercase
+                        << static_cast<unsigned>(cp) << " in \"" << text << "\" (font \"" << font << "\")";
                 }
             }
         }

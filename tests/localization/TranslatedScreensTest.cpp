@@ -49,7 +49,8 @@ struct TranslatedScreensTest : test::RuntimeFixture {
             for (size_t i = 0; i < text->text.size();) {
                 const char32_t cp = DecodeUtf8(text->text, i);
                 if (cp == U'\n') continue;
-                EXPECT_TRUE(fonts.HasGlyph(cp, text->style.font)) << "U+" << std::hex << static_cast<unsigned>(cp);
+                EXPECT_TRUE(fonts.HasGlyph(cp, text->style.font))
+                    << "U+" << std::hex << static_cast<unsigned>(cp);
             }
             const Rect box = text->rectTransform()->rect();
             const Vector2 block = text->RenderedSize();

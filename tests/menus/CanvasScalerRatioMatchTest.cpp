@@ -14,12 +14,9 @@ TEST_F(CanvasScalerRatioMatchTest, WiderThanNineBySixteenMatchesHeight) {
         bool inverse;
         float match;
     } cases[] = {
-        {"9:19.5", 1080, 2340, false, 0.0f},
-        {"9:16 is not wider", 1080, 1920, false, 0.0f},
-        {"3:4", 1536, 2048, false, 1.0f},
-        {"9:19.5 inverse", 1080, 2340, true, 1.0f},
-        {"9:16 inverse", 1080, 1920, true, 1.0f},
-        {"3:4 inverse", 1536, 2048, true, 0.0f},
+        {"9:19.5", 1080, 2340, false, 0.0f},      {"9:16 is not wider", 1080, 1920, false, 0.0f},
+        {"3:4", 1536, 2048, false, 1.0f},         {"9:19.5 inverse", 1080, 2340, true, 1.0f},
+        {"9:16 inverse", 1080, 1920, true, 1.0f}, {"3:4 inverse", 1536, 2048, true, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -17,7 +17,8 @@ struct MenuPanelAnimationTest : test::UIFixture {
     void Build(bool fromLeft, bool destroyAfterClose) {
         GameObject* canvas = MakeCanvas("Canvas");
         RectTransform* page = MakeRect("SkinsPage", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
-        content = MakeRect("Content", &page->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-1080, 30}, {1080, 1920});
+        content =
+            MakeRect("Content", &page->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-1080, 30}, {1080, 1920});
         menu = page->gameObject().AddComponent<MenuPanelAnimation>();
         menu->scalableContent = Ref<RectTransform>::From(content);
         menu->slidesInFromLeft = fromLeft;

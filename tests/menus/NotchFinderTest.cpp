@@ -65,7 +65,8 @@ TEST_F(NotchFinderTest, EachAdjusterMovesItsElementOnlyOnANotchedScreen) {
         for (const Adjuster& a : kAdjusters) {
             SCOPED_TRACE(std::string(a.type) + (notched ? " notched" : " plain"));
             GameObject* canvas = MakeCanvas("Canvas");
-            RectTransform* rect = MakeRect("Element", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {10, 20}, {100, 50});
+            RectTransform* rect =
+                MakeRect("Element", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {10, 20}, {100, 50});
             auto component = ComponentRegistry::Create(a.type);
             ASSERT_TRUE(component) << "not registered";
             rect->gameObject().AddComponent(component);

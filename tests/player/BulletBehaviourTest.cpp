@@ -4,8 +4,8 @@
 
 #include "core/GameActions.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/physics/Collision2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "player/IBulletPathChanger.h"
 #include "tests/player/GameplayTestSupport.h"
 
@@ -126,8 +126,9 @@ TEST_F(BulletTest, AfterEveryContactTheSpeedIsTwentyFiveAndTheBulletFacesItsMoti
         float wallDegrees;
         bool crate;
     };
-    for (Case c : {Case{"flat", 0.0f, false}, Case{"slanted 17", 17.0f, false}, Case{"slanted 45", 45.0f, false},
-                   Case{"slanted 73", 73.0f, false}, Case{"crate", 0.0f, true}}) {
+    for (Case c :
+         {Case{"flat", 0.0f, false}, Case{"slanted 17", 17.0f, false}, Case{"slanted 45", 45.0f, false},
+          Case{"slanted 73", 73.0f, false}, Case{"crate", 0.0f, true}}) {
         SCOPED_TRACE(c.what);
         GameObject* target = Wall({4.0f, 0.0f}, {0.5f, 6.0f}, c.wallDegrees);
         if (c.crate) {
@@ -145,14 +146,16 @@ TEST_F(BulletTest, AfterEveryContactTheSpeedIsTwentyFiveAndTheBulletFacesItsMoti
             if (ricochets > 0) {
                 touched = true;
                 // Contact over once the bullet is clear of the target.
-                if (!target->GetComponent<BoxCollider2D>()->IsTouching(*b->GetComponent<CircleCollider2D>())) break;
+                if (!target->GetComponent<BoxCollider2D>()->IsTouching(*b->GetComponent<CircleCollider2D>()))
+                    break;
             }
         }
         ASSERT_TRUE(touched);
         Steps(1);
         const Vector2 v = body->velocity();
         EXPECT_NEAR(v.Magnitude(), 25.0f, 1e-3f);
-        EXPECT_NEAR(mathf::WrapAngle(b->transform().rotation() - std::atan2(v.y, v.x) * kRad2Deg), 0.0f, 0.01f);
+        EXPECT_NEAR(mathf::WrapAngle(b->transform().rotation() - std::atan2(v.y, v.x) * kRad2Deg), 0.0f,
+                    0.01f);
         EXPECT_EQ(behaviour->bulletCollisionsCount, 1);
         runtime->Destroy(b);
         runtime->Destroy(target);
@@ -175,7 +178,8 @@ TEST_F(BulletTest, NeverPassesThroughAThinWallAtAnyAngle) {
             bool crossed = false;
             for (int i = 0; i < 40 && bullet; ++i) {
                 Steps(1);
-                if (bullet && Vector2::Dot(bullet->transform().position(), normal) * side < 0.0f) crossed = true;
+                if (bullet && Vector2::Dot(bullet->transform().position(), normal) * side < 0.0f)
+                    crossed = true;
             }
             EXPECT_FALSE(crossed);
             if (bullet) runtime->Destroy(b);

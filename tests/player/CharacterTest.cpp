@@ -20,7 +20,8 @@ namespace {
 struct CharacterTest : GameplayFixture {
     void SetUp() override {
         GameplayFixture::SetUp();
-        GameActions::OnPlayerShoot.Register(this, "shots", [this](GameObject* b) { shots.push_back(b ? b->ref() : Ref<GameObject>()); });
+        GameActions::OnPlayerShoot.Register(
+            this, "shots", [this](GameObject* b) { shots.push_back(b ? b->ref() : Ref<GameObject>()); });
         GameActions::OnPlayerLostLife.Register(this, "lives", [this] { ++livesLost; });
         character = Templates::Instantiate("Prefabs/Player/Character", Vector2{0.0f, -5.0f}, 0.0f);
         ASSERT_NE(character, nullptr);
@@ -85,7 +86,8 @@ TEST_F(CharacterTest, ReleaseFiresOneBulletFromTheMuzzleTowardsTheFingerAtFullSp
     EXPECT_NEAR(v.Magnitude(), 25.0f, 1e-3f);
     // The direction comes from the shoulder, not from the muzzle.
     EXPECT_NEAR(Vector2::Angle(v, Vector2{4.0f, 3.0f}), 0.0f, 1e-2f);
-    auto flashes = character->transform().Find("Arm/Gun/MuzzleFlash")->gameObject().GetComponent<ParticleSystem>();
+    auto flashes =
+        character->transform().Find("Arm/Gun/MuzzleFlash")->gameObject().GetComponent<ParticleSystem>();
     EXPECT_TRUE(flashes->isPlaying());
     Steps(1);
     EXPECT_EQ(Played("snd_lighting_bolt_start"), 1);
@@ -107,16 +109,21 @@ TEST_F(CharacterTest, OnlyTheFirstOfTwoHitsWithinASecondCostsALifeAndBleeds) {
     controller->OnExplosion();
     EXPECT_EQ(livesLost, 1);
     EXPECT_TRUE(blood->isPlaying());
-    EXPECT_NEAR(Vector2::Distance(blood->transform().position(), character->transform().position() + Vector2{0, 1}), 0.0f, 1e-4f);
+    EXPECT_NEAR(
+        Vector2::Distance(blood->transform().position(), character->transform().position() + Vector2{0, 1}),
+        0.0f, 1e-4f);
     Steps(25);  // 0.5 s
     blood->transform().SetPosition({0.0f, 50.0f});
     controller->OnDeadlySawHit();
     EXPECT_EQ(livesLost, 1);
-    EXPECT_EQ(blood->transform().position(), (Vector2{0.0f, 50.0f})) << "no blood for a hit inside the grace period";
+    EXPECT_EQ(blood->transform().position(), (Vector2{0.0f, 50.0f}))
+        << "no blood for a hit inside the grace period";
     Steps(26);  // 1.02 s after the counted hit
     controller->OnDeadlySawHit();
     EXPECT_EQ(livesLost, 2);
-    EXPECT_NEAR(Vector2::Distance(blood->transform().position(), character->transform().position() + character->transform().up()), 0.0f, 1e-4f);
+    EXPECT_NEAR(Vector2::Distance(blood->transform().position(),
+                                  character->transform().position() + character->transform().up()),
+                0.0f, 1e-4f);
 }
 
 TEST_F(CharacterTest, ABulletYoungerThanTwoHundredthsOfASecondIsHarmless) {
@@ -263,7 +270,8 @@ TEST_F(AimLineTest, AChainOfPrismsShowsAtMostFiveBends) {
     Prism({0.0f, 4.0f}, 0.0f);
     aimer->SetAimTargetPosition({0.0f, -10.0f});
     ASSERT_EQ(line->positionCount(), 2 + InputAimer::kMaxBends);
-    for (int i = 1; i <= InputAimer::kMaxBends; ++i) EXPECT_NEAR(std::fabs(line->points[static_cast<size_t>(i)].y), 3.7f, 1e-3f) << i;
+    for (int i = 1; i <= InputAimer::kMaxBends; ++i)
+        EXPECT_NEAR(std::fabs(line->points[static_cast<size_t>(i)].y), 3.7f, 1e-3f) << i;
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,15 @@
 
 namespace vk::test {
 
-enum GameLayer { kBullet = 8, kEnemy = 9, kRocket = 10, kPlayer = 11, kGrenade = 12, kTrampoline = 13, kPrism = 14 };
+enum GameLayer {
+    kBullet = 8,
+    kEnemy = 9,
+    kRocket = 10,
+    kPlayer = 11,
+    kGrenade = 12,
+    kTrampoline = 13,
+    kPrism = 14
+};
 
 struct GameplayClip {
     std::string name;
@@ -41,10 +49,14 @@ struct GameplayClip {
 };
 
 inline std::vector<GameplayClip> GameplayClips() {
-    return {{"snd_lighting_bolt_start", 0.1f},       {"snd_lighting_bolt_ricochet_1", 0.1f},
-            {"snd_lighting_bolt_ricochet_2", 0.1f},  {"snd_lighting_bolt_destruction_on_death", 0.1f},
-            {"snd_death_enemy_1", 0.1f},             {"snd_death_enemy_2", 0.1f},
-            {"snd_death_enemy_3", 0.1f},             {"snd_death_hostage", 0.1f}};
+    return {{"snd_lighting_bolt_start", 0.1f},
+            {"snd_lighting_bolt_ricochet_1", 0.1f},
+            {"snd_lighting_bolt_ricochet_2", 0.1f},
+            {"snd_lighting_bolt_destruction_on_death", 0.1f},
+            {"snd_death_enemy_1", 0.1f},
+            {"snd_death_enemy_2", 0.1f},
+            {"snd_death_enemy_3", 0.1f},
+            {"snd_death_hostage", 0.1f}};
 }
 
 class GameplayFixture : public ::testing::Test {
@@ -91,8 +103,8 @@ protected:
         std::string json = "{\"clips\": [";
         for (size_t i = 0; i < clips.size(); ++i) {
             WriteSilentWav(root_ / "Audio" / (clips[i].name + ".wav"), clips[i].seconds);
-            json += (i ? ", " : "") + std::string("{\"name\": \"") + clips[i].name + "\", \"file\": \"Audio/" +
-                    clips[i].name + ".wav\"}";
+            json += (i ? ", " : "") + std::string("{\"name\": \"") + clips[i].name +
+                    "\", \"file\": \"Audio/" + clips[i].name + ".wav\"}";
         }
         std::ofstream(root_ / "AudioLibrary.json") << json << "]}";
     }

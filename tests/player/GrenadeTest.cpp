@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Explodable.h"
 #include "core/GameActions.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/TextMesh.h"
@@ -14,7 +15,6 @@
 #include "player/GrenadeCountdown.h"
 #include "player/GrenadeThrowingInputController.h"
 #include "player/ThrowTrajectory.h"
-#include "core/Explodable.h"
 #include "tests/player/GameplayTestSupport.h"
 
 using namespace vk;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/Explodable.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "player/RocketBehaviour.h"
-#include "core/Explodable.h"
 #include "tests/player/GameplayTestSupport.h"
 
 using namespace vk;

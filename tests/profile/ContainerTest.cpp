@@ -156,8 +156,9 @@ TEST_F(EncryptedFileTest, KeysComeFromTheSettingsAssetAndAMissingKeyLeavesSavesA
     {
         LogCapture log;
         StorageSettings::Reload();
-        EXPECT_TRUE(log.Contains(LogLevel::Error,
-                                 "Storage settings asset Config/Storage is missing; saves are neither read nor written"));
+        EXPECT_TRUE(log.Contains(
+            LogLevel::Error,
+            "Storage settings asset Config/Storage is missing; saves are neither read nor written"));
     }
     EXPECT_EQ(EncryptedFile::KEY(), "") << "no key is guessed";
     std::string error;
@@ -176,8 +177,9 @@ TEST_F(EncryptedFileTest, KeysComeFromTheSettingsAssetAndAMissingKeyLeavesSavesA
     {
         LogCapture log;
         StorageSettings::Reload();
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "Config/Storage: profileKey must be 8 ASCII characters; the "
-                                                  "saves it opens are neither read nor written"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 "Config/Storage: profileKey must be 8 ASCII characters; the "
+                                 "saves it opens are neither read nor written"));
     }
     EXPECT_EQ(StorageSettings::Get().encryptedFileKey, "Other123");
     EXPECT_EQ(StorageSettings::Get().profileKey, "");

@@ -91,7 +91,9 @@ TEST_F(SaveToolTest, KeyOptionAndItsLimits) {
     const std::string other = Path("notes.txt");
     Result noKey = Run({"encrypt", other}, "plain words");
     EXPECT_EQ(noKey.code, 1);
-    EXPECT_EQ(noKey.err, "vantor-save: cannot tell which key " + other + " uses: the key follows from the name (userPreferences.dat, pgrs_N.bin); for another name pass --key KEY\n");
+    EXPECT_EQ(noKey.err, "vantor-save: cannot tell which key " + other +
+                             " uses: the key follows from the name (userPreferences.dat, pgrs_N.bin); for "
+                             "another name pass --key KEY\n");
     EXPECT_EQ(Run({"encrypt", other, "--key", "Abcdefgh"}, "plain words").code, 0);
     EXPECT_EQ(Run({"decrypt", other, "--key", "Abcdefgh"}).out, "plain words\n");
     EXPECT_EQ(Run({"decrypt", other, "--key", "Zbcdefgh"}).code, 1);

@@ -5,7 +5,6 @@
 
 #include "ads/UI_AdsDiscountPanel.h"
 #include "core/GameActions.h"
-#include "session/GameController.h"
 #include "core/Globals.h"
 #include "core/SessionState.h"
 #include "enemies/EnemyController.h"
@@ -26,6 +25,7 @@
 #include "player/RocketBehaviour.h"
 #include "profile/PlayerCurrency.h"
 #include "profile/UserPreferences.h"
+#include "session/GameController.h"
 #include "tests/profile/ProfileTestSupport.h"
 
 using namespace vk;
@@ -199,10 +199,9 @@ TEST_F(GameControllerTest, AGrenadeInFlightHoldsTheEndOfTheLevelUntilItsFuseRuns
         bool win;
         LoseType loseType;
     };
-    const Case cases[] = {
-        {"the last enemy died", End::LastEnemyDies, true, {}},
-        {"no shots left", End::LastShotMisses, false, LoseType::NoAmmo},
-        {"a hostage died meanwhile", End::HostageDies, false, LoseType::HostageDead}};
+    const Case cases[] = {{"the last enemy died", End::LastEnemyDies, true, {}},
+                          {"no shots left", End::LastShotMisses, false, LoseType::NoAmmo},
+                          {"a hostage died meanwhile", End::HostageDies, false, LoseType::HostageDead}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Restart();

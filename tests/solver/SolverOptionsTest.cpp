@@ -9,8 +9,8 @@ namespace {
 
 TEST(SolverOptions, AcceptsTheDocumentedCommandLine) {
     std::string error;
-    auto o = ParseSolverOptions({"--mode", "rocket", "--all", "--threads", "3", "--budget-seconds", "12.5", "--json",
-                                 "--emit-scripts", "out", "--require-three-stars"},
+    auto o = ParseSolverOptions({"--mode", "rocket", "--all", "--threads", "3", "--budget-seconds", "12.5",
+                                 "--json", "--emit-scripts", "out", "--require-three-stars"},
                                 error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->mode, GameMode::Rocket);

@@ -61,7 +61,8 @@ public:
                     }
                     dead[i] = true;
                 } else if (!windows_[i].hostage) {
-                    r.closest = std::min(r.closest, 3.0 * std::sin(std::min(off, 90.0) * std::numbers::pi / 180.0));
+                    r.closest =
+                        std::min(r.closest, 3.0 * std::sin(std::min(off, 90.0) * std::numbers::pi / 180.0));
                 }
             }
             r.steps += 200;
@@ -95,7 +96,9 @@ LevelSolution Solve(const std::vector<Window>& windows, int gold, int threads, S
     return SearchLevel(*facts, pool, options);
 }
 
-double ShotDegrees(const Shot& s) { return s.angleIndex * SearchOptions{}.fineStepDeg; }
+double ShotDegrees(const Shot& s) {
+    return s.angleIndex * SearchOptions{}.fineStepDeg;
+}
 
 TEST(SolverSearch, FindsANarrowOpeningBetweenCoarseSamples) {
     // 37.17 to 37.29 degrees: no whole degree falls inside, two fine directions do.
@@ -136,7 +139,8 @@ TEST(SolverSearch, TwoEnemiesApartNeedTwoShotsAndMissThreeStars) {
     ASSERT_EQ(s.shots.size(), 2u);
     EXPECT_DOUBLE_EQ(s.shots[1].time, s.shots[0].time + 2.0) << "the second press waits for the first shot";
     const double a = ShotDegrees(s.shots[0]), b = ShotDegrees(s.shots[1]);
-    EXPECT_TRUE((std::abs(a - 30) <= 0.5 && std::abs(b - 150) <= 0.5) || (std::abs(a - 150) <= 0.5 && std::abs(b - 30) <= 0.5))
+    EXPECT_TRUE((std::abs(a - 30) <= 0.5 && std::abs(b - 150) <= 0.5) ||
+                (std::abs(a - 150) <= 0.5 && std::abs(b - 30) <= 0.5))
         << a << " then " << b;
 }
 
@@ -187,7 +191,8 @@ LevelSolution Made(int level, bool solved, int shots, bool three) {
     s.threeStars = three;
     s.goldShots = 1;
     if (solved)
-        for (int i = 0; i < shots; ++i) s.shots.push_back({1.005 + 2.0 * i, {2.5f, -1.25f}, std::nullopt, 20 * i});
+        for (int i = 0; i < shots; ++i)
+            s.shots.push_back({1.005 + 2.0 * i, {2.5f, -1.25f}, std::nullopt, 20 * i});
     return s;
 }
 
@@ -237,7 +242,9 @@ TEST(SolverReport, JsonCarriesTheWinningShots) {
 }
 
 TEST(SolverScripts, ScriptsReplayTheShotsAndStaleOnesGo) {
-    const fs::path dir = fs::temp_directory_path() / ("vk-solver-scripts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("vk-solver-scripts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     { std::ofstream(dir / "Level4.txt") << "0.5 down-world 0 0\n"; }  // left from an earlier run

@@ -1,3 +1,5 @@
+#include "synth/Synth.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,7 +17,6 @@
 #include "synth/NoteName.h"
 #include "synth/RecipeParser.h"
 #include "synth/Sequencer.h"
-#include "synth/Synth.h"
 #include "synth/WavWriter.h"
 
 namespace vk::synth {
@@ -34,7 +35,9 @@ int zeroCrossings(const std::vector<float>& samples, std::size_t first, std::siz
     return crossings;
 }
 
-double dbfs(double level) { return 20.0 * std::log10(level); }
+double dbfs(double level) {
+    return 20.0 * std::log10(level);
+}
 
 // ---- parsing -------------------------------------------------------------------------------
 
@@ -53,7 +56,8 @@ TEST(SynthRecipeParser, ReportsTheLineAtFault) {
         {"unknown layer key", "effect\nlayer\n  freq 440\n  colour red\nend\n", 4, "unknown key 'colour'"},
         {"bad number", "effect\nlayer\n  freq 4x0\nend\n", 3, "'4x0' is not a number"},
         {"out of range", "effect\nlayer\n  freq 440\n  env 0 0.1 1.5 0\nend\n", 4, "must be from 0 to 1"},
-        {"argument count", "effect\nlayer\n  freq 440 220 110\nend\n", 3, "'freq' takes 1 to 2 arguments, got 3"},
+        {"argument count", "effect\nlayer\n  freq 440 220 110\nend\n", 3,
+         "'freq' takes 1 to 2 arguments, got 3"},
         {"unknown wave", "effect\nlayer\n  wave organ\nend\n", 3, "unknown wave 'organ'"},
         {"unclosed layer", "effect\nlength 1\nlayer\n  freq 440\n", 3, "'layer' is never closed"},
         {"tone without pitch", "effect\nlayer\n  wave saw\nend\n", 2, "needs 'freq'"},
@@ -63,15 +67,18 @@ TEST(SynthRecipeParser, ReportsTheLineAtFault) {
          "'H4' in 'H4' is not a note"},
         {"short bar", "music\ntempo 120\ninstrument a\n  wave sine\nend\npattern p a 4\n  C4 . |\nend\n", 7,
          "bar has 2 steps, expected 4"},
-        {"part bar", "music\ntempo 120\ninstrument a\n  wave sine\nend\npattern p a 4\n  C4 . .\n  E4\n  G4\nend\n", 9,
+        {"part bar",
+         "music\ntempo 120\ninstrument a\n  wave sine\nend\npattern p a 4\n  C4 . .\n  E4\n  G4\nend\n", 9,
          "not a whole number of 4-step bars"},
-        {"hold after rest", "music\ntempo 120\ninstrument a\n  wave sine\nend\npattern p a 2\n  . -\nend\n", 7,
-         "'-' has no note to hold"},
-        {"unknown instrument", "music\ntempo 120\npattern p drums 4\n  . . . .\nend\n", 3, "unknown instrument 'drums'"},
-        {"unknown pattern", "music\ntempo 120\ninstrument a\n  wave sine\nend\nsection s nope\n", 6, "unknown pattern 'nope'"},
+        {"hold after rest", "music\ntempo 120\ninstrument a\n  wave sine\nend\npattern p a 2\n  . -\nend\n",
+         7, "'-' has no note to hold"},
+        {"unknown instrument", "music\ntempo 120\npattern p drums 4\n  . . . .\nend\n", 3,
+         "unknown instrument 'drums'"},
+        {"unknown pattern", "music\ntempo 120\ninstrument a\n  wave sine\nend\nsection s nope\n", 6,
+         "unknown pattern 'nope'"},
         {"hit on pitchless layer",
-         "music\ntempo 120\ninstrument a\n  wave sine\nend\npattern p a 2\n  x .\nend\nsection s p\nsong s\n", 6,
-         "plays 'x'"},
+         "music\ntempo 120\ninstrument a\n  wave sine\nend\npattern p a 2\n  x .\nend\nsection s p\nsong s\n",
+         6, "plays 'x'"},
         {"no song", "music\ntempo 120\n", 1, "needs a 'song'"},
     };
     for (const BadRecipe& bad : cases) {
@@ -115,9 +122,21 @@ TEST(SynthNoteName, ParsesScientificPitchNames) {
     const struct {
         const char* name;
         std::optional<int> midi;
-    } cases[] = {{"A4", 69}, {"C4", 60}, {"C#4", 61}, {"Db4", 61}, {"Bb3", 58}, {"B#3", 60}, {"Cb4", 59},
-                 {"C0", 12}, {"G9", 127}, {"A", std::nullopt},  {"a4", std::nullopt}, {"C#", std::nullopt},
-                 {"C4x", std::nullopt}, {"C-1", std::nullopt}, {"", std::nullopt}};
+    } cases[] = {{"A4", 69},
+                 {"C4", 60},
+                 {"C#4", 61},
+                 {"Db4", 61},
+                 {"Bb3", 58},
+                 {"B#3", 60},
+                 {"Cb4", 59},
+                 {"C0", 12},
+                 {"G9", 127},
+                 {"A", std::nullopt},
+                 {"a4", std::nullopt},
+                 {"C#", std::nullopt},
+                 {"C4x", std::nullopt},
+                 {"C-1", std::nullopt},
+                 {"", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(parseNoteName(c.name), c.midi) << c.name;
     EXPECT_NEAR(midiToHz(69), 440.0, 1e-9);
     EXPECT_NEAR(midiToHz(60), 261.6256, 1e-3);
@@ -196,15 +215,16 @@ TEST(SynthRender, EffectIsNormalisedAndStartsAndEndsOnSilence) {
 
 TEST(SynthRender, TrailingSilenceOfAnEffectIsTrimmed) {
     // The echo tail is computed down to -60 dB; a 0.1 s tone must not come out seconds long.
-    const AudioBuffer audio = render("effect\necho 0.1 0.2 0.5\nlayer\n  freq 440\n  dur 0.1\n  env 0 0 1 0.01\nend\n");
+    const AudioBuffer audio =
+        render("effect\necho 0.1 0.2 0.5\nlayer\n  freq 440\n  dur 0.1\n  env 0 0 1 0.01\nend\n");
     EXPECT_GT(audio.frames(), static_cast<std::size_t>(0.3 * kSampleRate));
     EXPECT_LT(audio.frames(), static_cast<std::size_t>(0.6 * kSampleRate));
 }
 
 TEST(SynthRender, LoopFoldsTheTailOntoTheStart) {
     // Starts late and rings past the end: with the fold, its tail is heard at the start.
-    const AudioBuffer audio = render(
-        "effect\nlength 0.5\nloop\nlayer\n  freq 400\n  at 0.45\n  dur 0.05\n  env 0 0 1 0.1\nend\n");
+    const AudioBuffer audio =
+        render("effect\nlength 0.5\nloop\nlayer\n  freq 400\n  at 0.45\n  dur 0.05\n  env 0 0 1 0.1\nend\n");
     ASSERT_EQ(audio.frames(), 22050u);
     const std::vector<float>& s = audio.channels[0];
     float startPeak = 0.0f;
@@ -218,12 +238,14 @@ TEST(SynthRender, LoopFoldsTheTailOntoTheStart) {
 TEST(SynthRender, PeriodicLoopJoinsWithoutASeam) {
     // 100 Hz fits 50 cycles in 0.5 s, and the linear attack and folded release sum to one:
     // the loop must be a plain sine, including across the seam.
-    const AudioBuffer audio = render("effect\nlength 0.5\nloop\nlayer\n  freq 100\n  env 0.02 0 1 0.02\nend\n");
+    const AudioBuffer audio =
+        render("effect\nlength 0.5\nloop\nlayer\n  freq 100\n  env 0.02 0 1 0.02\nend\n");
     ASSERT_EQ(audio.frames(), 22050u);
     const double amplitude = std::pow(10.0, -1.0 / 20.0);
     double worst = 0.0;
     for (std::size_t i = 0; i < audio.frames(); ++i) {
-        const double expected = amplitude * std::sin(2.0 * std::numbers::pi * 100.0 * static_cast<double>(i) / kSampleRate);
+        const double expected =
+            amplitude * std::sin(2.0 * std::numbers::pi * 100.0 * static_cast<double>(i) / kSampleRate);
         worst = std::max(worst, std::fabs(audio.channels[0][i] - expected));
     }
     EXPECT_LT(worst, 2e-3);
@@ -249,7 +271,8 @@ TEST(SynthMastering, FoldLoopAddsOrBlendsWhatRunsPastTheEnd) {
 }
 
 TEST(SynthRender, NoiseIsTheSameOnEveryRender) {
-    const std::string recipe = "effect\nlayer\n  wave noise\n  filter bandpass 2000 q 2\n  env 0 0.2 0 0\nend\n";
+    const std::string recipe =
+        "effect\nlayer\n  wave noise\n  filter bandpass 2000 q 2\n  env 0 0.2 0 0\nend\n";
     EXPECT_EQ(encodeWav(render(recipe)), encodeWav(render(recipe)));
 }
 
@@ -257,7 +280,7 @@ TEST(SynthRender, NoiseIsTheSameOnEveryRender) {
 
 const char* const kTwoSectionSong =
     "music\n"
-    "tempo 60\n"        // one beat a second, four-second bars
+    "tempo 60\n"  // one beat a second, four-second bars
     "beats 4\n"
     "loop\n"
     "instrument lead\n"
@@ -285,9 +308,9 @@ TEST(SynthSequencer, PlacesNotesOnTheBeatGrid) {
         double gate;
         double midi;
         double velocity;
-    } expected[] = {{0, 3, 60, 1},  {4, 1, 64, 0.5},  {6, 2, 67, 1},  // s1
-                    {8, 3, 60, 1},  {12, 1, 64, 0.5}, {14, 2, 67, 1},  // s2: the melody again...
-                    {8, 4, 69, 1},  {12, 4, 69, 1}};                   // ...and the one-bar pattern twice
+    } expected[] = {{0, 3, 60, 1}, {4, 1, 64, 0.5},  {6, 2, 67, 1},   // s1
+                    {8, 3, 60, 1}, {12, 1, 64, 0.5}, {14, 2, 67, 1},  // s2: the melody again...
+                    {8, 4, 69, 1}, {12, 4, 69, 1}};                   // ...and the one-bar pattern twice
     ASSERT_EQ(schedule.notes.size(), std::size(expected));
     for (std::size_t i = 0; i < schedule.notes.size(); ++i) {
         SCOPED_TRACE(i);
@@ -339,12 +362,12 @@ TEST(SynthWav, HeaderDescribes16BitPcm) {
     EXPECT_EQ(read32(bytes, 4), bytes.size() - 8);
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
     EXPECT_EQ(read32(bytes, 16), 16u);
-    EXPECT_EQ(read16(bytes, 20), 1);            // PCM
-    EXPECT_EQ(read16(bytes, 22), 2);            // channels
-    EXPECT_EQ(read32(bytes, 24), 44100u);       // sample rate
-    EXPECT_EQ(read32(bytes, 28), 44100u * 4);   // byte rate
-    EXPECT_EQ(read16(bytes, 32), 4);            // block align
-    EXPECT_EQ(read16(bytes, 34), 16);           // bits per sample
+    EXPECT_EQ(read16(bytes, 20), 1);           // PCM
+    EXPECT_EQ(read16(bytes, 22), 2);           // channels
+    EXPECT_EQ(read32(bytes, 24), 44100u);      // sample rate
+    EXPECT_EQ(read32(bytes, 28), 44100u * 4);  // byte rate
+    EXPECT_EQ(read16(bytes, 32), 4);           // block align
+    EXPECT_EQ(read16(bytes, 34), 16);          // bits per sample
     EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 40), "data");
     EXPECT_EQ(read32(bytes, 40), 12u);
     // Interleaved, clamped to full scale.
@@ -353,8 +376,9 @@ TEST(SynthWav, HeaderDescribes16BitPcm) {
 }
 
 TEST(SynthBatch, RendersGoodRecipesAndReportsBadOnes) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("vk_synth_batch_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const auto root =
+        std::filesystem::temp_directory_path() /
+        ("vk_synth_batch_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "in");
     std::ofstream(root / "in" / "good.txt") << "effect\nlayer\n  freq 440\nend\n";
@@ -364,7 +388,8 @@ TEST(SynthBatch, RendersGoodRecipesAndReportsBadOnes) {
     const BatchOutcome outcome = renderDirectory(root / "in", root / "out");
     EXPECT_EQ(outcome.rendered, 1);
     ASSERT_EQ(outcome.errors.size(), 1u);
-    EXPECT_NE(outcome.errors[0].find("bad.txt:3: unknown wave 'kazoo'"), std::string::npos) << outcome.errors[0];
+    EXPECT_NE(outcome.errors[0].find("bad.txt:3: unknown wave 'kazoo'"), std::string::npos)
+        << outcome.errors[0];
     EXPECT_TRUE(std::filesystem::exists(root / "out" / "good.wav"));
     EXPECT_FALSE(std::filesystem::exists(root / "out" / "bad.wav"));
     EXPECT_FALSE(std::filesystem::exists(root / "out" / "notes.wav"));

@@ -16,7 +16,8 @@ void applyEcho(std::vector<float>& track, const EchoSettings& echo) {
     if (!echo.enabled() || track.empty()) return;
     const auto delayFrames = static_cast<std::size_t>(std::lround(echo.time * kSampleRate));
     if (delayFrames == 0) return;
-    track.resize(track.size() + static_cast<std::size_t>(std::ceil(echoTailSeconds(echo) * kSampleRate)), 0.0f);
+    track.resize(track.size() + static_cast<std::size_t>(std::ceil(echoTailSeconds(echo) * kSampleRate)),
+                 0.0f);
 
     std::vector<float> line(delayFrames, 0.0f);
     std::size_t cursor = 0;

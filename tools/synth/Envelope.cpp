@@ -18,7 +18,8 @@ double shaped(double remaining, double curve) {
 Envelope::Envelope(const EnvelopeShape& settings, double gateSeconds)
     : shape_(settings),
       // With no sustain the sound is a one-shot (drum, pluck): a short note must not cut its decay.
-      gate_(settings.sustain > 0.0 ? std::max(0.0, gateSeconds) : std::max(gateSeconds, settings.attack + settings.decay)),
+      gate_(settings.sustain > 0.0 ? std::max(0.0, gateSeconds)
+                                   : std::max(gateSeconds, settings.attack + settings.decay)),
       levelAtGate_(heldLevel(gate_)) {}
 
 double Envelope::heldLevel(double seconds) const {

@@ -22,13 +22,13 @@ float StateVariableFilter::process(float input) {
     ic1_ = 2.0 * v1 - ic1_;
     ic2_ = 2.0 * v2 - ic2_;
     switch (type_) {
-    case FilterType::Lowpass:
-        return static_cast<float>(v2);
-    case FilterType::Highpass:
-        return static_cast<float>(input - k_ * v1 - v2);
-    case FilterType::Bandpass:
-        // Scaled by k so the peak has unity gain whatever the resonance.
-        return static_cast<float>(k_ * v1);
+        case FilterType::Lowpass:
+            return static_cast<float>(v2);
+        case FilterType::Highpass:
+            return static_cast<float>(input - k_ * v1 - v2);
+        case FilterType::Bandpass:
+            // Scaled by k so the peak has unity gain whatever the resonance.
+            return static_cast<float>(k_ * v1);
     }
     return input;
 }
@@ -44,8 +44,10 @@ void StateVariableFilter::processBlock(float* data, std::size_t count) {
         ic1 = 2.0 * v1 - ic1;
         ic2 = 2.0 * v2 - ic2;
         double output = v2;
-        if (type_ == FilterType::Highpass) output = v0 - k_ * v1 - v2;
-        else if (type_ == FilterType::Bandpass) output = k_ * v1;
+        if (type_ == FilterType::Highpass)
+            output = v0 - k_ * v1 - v2;
+        else if (type_ == FilterType::Bandpass)
+            output = k_ * v1;
         data[i] = static_cast<float>(output);
     }
     ic1_ = ic1;

@@ -16,23 +16,27 @@ Wave waveNamed(const RecipeLine& line) {
                                                        {"noise", Wave::Noise}};
     const auto found = kWaves.find(line.tokens[1]);
     if (found == kWaves.end())
-        throw RecipeError(line.number, "unknown wave '" + line.tokens[1] + "' (sine, square, saw, triangle, noise)");
+        throw RecipeError(line.number,
+                          "unknown wave '" + line.tokens[1] + "' (sine, square, saw, triangle, noise)");
     return found->second;
 }
 
 FilterSettings filterFrom(const RecipeLine& line) {
     expectArgs(line, 2, 5);
-    static const std::map<std::string, FilterType> kTypes = {
-        {"lowpass", FilterType::Lowpass}, {"highpass", FilterType::Highpass}, {"bandpass", FilterType::Bandpass}};
+    static const std::map<std::string, FilterType> kTypes = {{"lowpass", FilterType::Lowpass},
+                                                             {"highpass", FilterType::Highpass},
+                                                             {"bandpass", FilterType::Bandpass}};
     const auto found = kTypes.find(line.tokens[1]);
     if (found == kTypes.end())
-        throw RecipeError(line.number, "unknown filter '" + line.tokens[1] + "' (lowpass, highpass, bandpass)");
+        throw RecipeError(line.number,
+                          "unknown filter '" + line.tokens[1] + "' (lowpass, highpass, bandpass)");
     FilterSettings filter;
     filter.type = found->second;
     filter.cutoff = numberArg(line, 2, 10.0, kMaxHz);
     filter.cutoffEnd = filter.cutoff;
     std::size_t next = 3;
-    if (next < line.tokens.size() && line.tokens[next] != "q") filter.cutoffEnd = numberArg(line, next++, 10.0, kMaxHz);
+    if (next < line.tokens.size() && line.tokens[next] != "q")
+        filter.cutoffEnd = numberArg(line, next++, 10.0, kMaxHz);
     if (next < line.tokens.size()) {
         if (line.tokens[next] != "q" || next + 2 != line.tokens.size())
             throw RecipeError(line.number, "expected 'filter TYPE HZ [HZ_END] [q Q]'");
@@ -59,9 +63,13 @@ bool applyLayerKey(LayerSettings& layer, const RecipeLine& line, bool allowDurat
         expectArgs(line, 1, 2);
         layer.sweepTime = numberArg(line, 1, 0.0, kMaxSeconds);
         if (line.argCount() == 2) {
-            if (line.tokens[2] == "lin") layer.sweepCurve = SweepCurve::Linear;
-            else if (line.tokens[2] == "exp") layer.sweepCurve = SweepCurve::Exponential;
-            else throw RecipeError(line.number, "sweep curve must be 'lin' or 'exp', got '" + line.tokens[2] + "'");
+            if (line.tokens[2] == "lin")
+                layer.sweepCurve = SweepCurve::Linear;
+            else if (line.tokens[2] == "exp")
+                layer.sweepCurve = SweepCurve::Exponential;
+            else
+                throw RecipeError(line.number,
+                                  "sweep curve must be 'lin' or 'exp', got '" + line.tokens[2] + "'");
         }
     } else if (key == "vibrato") {
         expectArgs(line, 2, 2);
@@ -92,7 +100,8 @@ bool applyLayerKey(LayerSettings& layer, const RecipeLine& line, bool allowDurat
         expectArgs(line, 1, 1);
         layer.at = numberArg(line, 1, 0.0, kMaxSeconds);
     } else if (key == "dur") {
-        if (!allowDuration) throw RecipeError(line.number, "'dur' is not used in an instrument: the notes set the length");
+        if (!allowDuration)
+            throw RecipeError(line.number, "'dur' is not used in an instrument: the notes set the length");
         expectArgs(line, 1, 1);
         layer.duration = numberArg(line, 1, 0.0, kMaxSeconds);
     } else if (key == "filter") {

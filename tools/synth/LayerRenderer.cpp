@@ -25,8 +25,8 @@ double interpolate(double from, double to, double progress, SweepCurve curve) {
 }
 
 // One trigger without repeats: pitchRatio and gain carry a repeat's transposition and level.
-std::vector<float> renderOnce(const LayerSettings& layer, const NoteContext& note, double pitchRatio, double gain,
-                              std::uint32_t seed) {
+std::vector<float> renderOnce(const LayerSettings& layer, const NoteContext& note, double pitchRatio,
+                              double gain, std::uint32_t seed) {
     const Envelope envelope(layer.envelope, note.gateSeconds);
     const auto frames = static_cast<std::size_t>(std::ceil(envelope.totalSeconds() * kSampleRate));
     std::vector<float> out(frames, 0.0f);
@@ -41,7 +41,8 @@ std::vector<float> renderOnce(const LayerSettings& layer, const NoteContext& not
     for (int v = 0; v < layer.unison; ++v) {
         const double spread = layer.unison > 1 ? (static_cast<double>(v) / (layer.unison - 1) - 0.5) : 0.0;
         detune.push_back(std::pow(2.0, spread * layer.unisonCents / 1200.0));
-        const double startPhase = layer.unison > 1 ? phases.nextUnit() : (layer.wave == Wave::Saw ? 0.5 : 0.0);
+        const double startPhase =
+            layer.unison > 1 ? phases.nextUnit() : (layer.wave == Wave::Saw ? 0.5 : 0.0);
         voices.emplace_back(layer.wave, layer.duty, seed + static_cast<std::uint32_t>(v) * 7919u, startPhase);
     }
     const double unisonScale = 1.0 / std::sqrt(static_cast<double>(layer.unison));
@@ -69,14 +70,16 @@ std::vector<float> renderOnce(const LayerSettings& layer, const NoteContext& not
         if (layer.freq && layer.freqEnd != *layer.freq)
             hz *= interpolate(*layer.freq, layer.freqEnd, progress, layer.sweepCurve) / *layer.freq;
         if (layer.vibratoRate > 0.0)
-            hz *= std::pow(2.0, layer.vibratoSemitones * std::sin(2.0 * std::numbers::pi * layer.vibratoRate * t) / 12.0);
+            hz *= std::pow(2.0, layer.vibratoSemitones *
+                                    std::sin(2.0 * std::numbers::pi * layer.vibratoRate * t) / 12.0);
 
         const double* offsets = nullptr;
         if (layer.fmRatio > 0.0) {
             const double index = layer.fmIndex + (layer.fmIndexEnd - layer.fmIndex) * progress;
             const double modulatorStep = hz * layer.fmRatio / kSampleRate;
             for (std::size_t i = 0; i < count; ++i) {
-                phaseOffsets[i] = index * std::sin(2.0 * std::numbers::pi * modulatorPhase) / (2.0 * std::numbers::pi);
+                phaseOffsets[i] =
+                    index * std::sin(2.0 * std::numbers::pi * modulatorPhase) / (2.0 * std::numbers::pi);
                 modulatorPhase += modulatorStep;
                 modulatorPhase -= std::floor(modulatorPhase);
             }
@@ -93,13 +96,16 @@ std::vector<float> renderOnce(const LayerSettings& layer, const NoteContext& not
         for (std::size_t f = 0; f < filters.size(); ++f) {
             const FilterSettings& settings = layer.filters[f];
             if (settings.cutoffEnd != settings.cutoff)
-                filters[f].setCutoff(interpolate(settings.cutoff, settings.cutoffEnd, progress, SweepCurve::Exponential), settings.q);
+                filters[f].setCutoff(
+                    interpolate(settings.cutoff, settings.cutoffEnd, progress, SweepCurve::Exponential),
+                    settings.q);
             filters[f].processBlock(block, count);
         }
 
         const auto tremoloAt = [&layer](double seconds) {
             if (layer.tremoloRate <= 0.0) return 1.0;
-            return 1.0 - layer.tremoloDepth * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * layer.tremoloRate * seconds));
+            return 1.0 - layer.tremoloDepth *
+                             (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * layer.tremoloRate * seconds));
         };
         // Envelope and tremolo are exact at block edges and straight in between (16 frames,
         // 0.36 ms); a block holding an envelope corner is computed sample by sample.

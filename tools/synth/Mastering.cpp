@@ -10,13 +10,16 @@ namespace vk::synth {
 
 void foldLoop(AudioBuffer& buffer, std::size_t loopFrames, double crossfadeSeconds) {
     if (loopFrames == 0) return;
-    const auto overlap = std::min(static_cast<std::size_t>(std::lround(crossfadeSeconds * kSampleRate)), loopFrames);
+    const auto overlap =
+        std::min(static_cast<std::size_t>(std::lround(crossfadeSeconds * kSampleRate)), loopFrames);
     for (auto& samples : buffer.channels) {
         samples.resize(std::max(samples.size(), loopFrames + overlap), 0.0f);
         if (overlap > 0) {
             for (std::size_t i = 0; i < overlap; ++i) {
-                const double angle = std::numbers::pi / 2.0 * static_cast<double>(i) / static_cast<double>(overlap);
-                samples[i] = static_cast<float>(samples[i] * std::sin(angle) + samples[loopFrames + i] * std::cos(angle));
+                const double angle =
+                    std::numbers::pi / 2.0 * static_cast<double>(i) / static_cast<double>(overlap);
+                samples[i] = static_cast<float>(samples[i] * std::sin(angle) +
+                                                samples[loopFrames + i] * std::cos(angle));
             }
         } else {
             for (std::size_t i = loopFrames; i < samples.size(); ++i) samples[i % loopFrames] += samples[i];
@@ -58,7 +61,8 @@ void applyEdgeFades(AudioBuffer& buffer, double fadeInSeconds, double fadeOutSec
         const std::size_t n = samples.size();
         const auto fadeIn = std::min(n, static_cast<std::size_t>(std::lround(fadeInSeconds * kSampleRate)));
         const auto fadeOut = std::min(n, static_cast<std::size_t>(std::lround(fadeOutSeconds * kSampleRate)));
-        for (std::size_t i = 0; i < fadeIn; ++i) samples[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
+        for (std::size_t i = 0; i < fadeIn; ++i)
+            samples[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
         // Reaches exactly zero on the last sample.
         for (std::size_t i = 0; i < fadeOut; ++i)
             samples[n - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);

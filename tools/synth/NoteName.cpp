@@ -29,6 +29,8 @@ std::optional<int> parseNoteName(std::string_view name) {
     return 12 * (octave + 1) + semitone;
 }
 
-double midiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double midiToHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 }  // namespace vk::synth

@@ -25,7 +25,8 @@ PatternNote PatternSteps::parseNote(const std::string& token, int line) const {
         } else if (const auto midi = parseNoteName(name)) {
             note.midiPitches.emplace_back(static_cast<double>(*midi));
         } else {
-            throw RecipeError(line, "'" + name + "' in '" + token + "' is not a note (C4, F#3, Bb5, x) nor '-', '.', '|'");
+            throw RecipeError(
+                line, "'" + name + "' in '" + token + "' is not a note (C4, F#3, Bb5, x) nor '-', '.', '|'");
         }
         start = plus + 1;
     }

@@ -26,7 +26,8 @@ std::vector<RecipeLine> splitRecipeLines(std::string_view text) {
         std::string_view raw = text.substr(start, end - start);
         ++number;
         // A comment starts at a '#' that begins a word, so sharps such as "C#4" are left alone.
-        for (std::size_t hash = raw.find('#'); hash != std::string_view::npos; hash = raw.find('#', hash + 1)) {
+        for (std::size_t hash = raw.find('#'); hash != std::string_view::npos;
+             hash = raw.find('#', hash + 1)) {
             if (hash == 0 || std::isspace(static_cast<unsigned char>(raw[hash - 1]))) {
                 raw = raw.substr(0, hash);
                 break;
@@ -38,7 +39,8 @@ std::vector<RecipeLine> splitRecipeLines(std::string_view text) {
         while (pos < raw.size()) {
             while (pos < raw.size() && std::isspace(static_cast<unsigned char>(raw[pos]))) ++pos;
             std::size_t tokenEnd = pos;
-            while (tokenEnd < raw.size() && !std::isspace(static_cast<unsigned char>(raw[tokenEnd]))) ++tokenEnd;
+            while (tokenEnd < raw.size() && !std::isspace(static_cast<unsigned char>(raw[tokenEnd])))
+                ++tokenEnd;
             if (tokenEnd > pos) line.tokens.emplace_back(raw.substr(pos, tokenEnd - pos));
             pos = tokenEnd;
         }
@@ -54,8 +56,8 @@ void expectArgs(const RecipeLine& line, std::size_t min, std::size_t max) {
     std::string wanted = std::to_string(min);
     if (max != min) wanted += " to " + std::to_string(max);
     const char* plural = max == 1 ? "" : "s";
-    throw RecipeError(line.number,
-                      "'" + line.key() + "' takes " + wanted + " argument" + plural + ", got " + std::to_string(count));
+    throw RecipeError(line.number, "'" + line.key() + "' takes " + wanted + " argument" + plural + ", got " +
+                                       std::to_string(count));
 }
 
 double parseNumber(const std::string& token, int line, const std::string& what) {
@@ -73,8 +75,8 @@ double numberArg(const RecipeLine& line, std::size_t index, double min, double m
     const std::string what = "argument " + std::to_string(index) + " of '" + line.key() + "'";
     const double value = parseNumber(line.tokens.at(index), line.number, what);
     if (value < min || value > max)
-        throw RecipeError(line.number, what + " must be from " + formatNumber(min) + " to " + formatNumber(max) +
-                                           ", got " + line.tokens[index]);
+        throw RecipeError(line.number, what + " must be from " + formatNumber(min) + " to " +
+                                           formatNumber(max) + ", got " + line.tokens[index]);
     return value;
 }
 

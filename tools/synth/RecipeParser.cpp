@@ -20,10 +20,13 @@ std::size_t indexNamed(const std::vector<Named>& items, const std::string& name,
 template <typename Named>
 void expectNewName(const std::vector<Named>& items, const std::string& name, const char* kind, int line) {
     for (const Named& item : items)
-        if (item.name == name) throw RecipeError(line, std::string(kind) + " '" + name + "' is defined twice");
+        if (item.name == name)
+            throw RecipeError(line, std::string(kind) + " '" + name + "' is defined twice");
 }
 
-bool isTonal(const LayerSettings& layer) { return layer.wave != Wave::Noise; }
+bool isTonal(const LayerSettings& layer) {
+    return layer.wave != Wave::Noise;
+}
 
 class Parser {
 public:
@@ -40,11 +43,15 @@ public:
         while (next_ < lines_.size()) {
             const RecipeLine& line = lines_[next_++];
             if (applyMasterKey(line)) continue;
-            if (recipe_.kind == RecipeKind::Effect) effectLine(line);
-            else musicLine(line);
+            if (recipe_.kind == RecipeKind::Effect)
+                effectLine(line);
+            else
+                musicLine(line);
         }
-        if (recipe_.kind == RecipeKind::Effect) checkEffect(header.number);
-        else checkMusic(header.number);
+        if (recipe_.kind == RecipeKind::Effect)
+            checkEffect(header.number);
+        else
+            checkMusic(header.number);
         if (recipe_.master.loop && !fadeSet_) recipe_.master.fadeIn = recipe_.master.fadeOut = 0.0;
         return recipe_;
     }
@@ -88,7 +95,8 @@ private:
                 throw RecipeError(line.number, "layer needs 'freq' (only a noise layer can go without)");
             recipe_.effect.layers.push_back(layer);
         } else {
-            throw RecipeError(line.number, "unknown key '" + line.key() + "' in an effect (length, peak, fade, loop, echo, layer)");
+            throw RecipeError(line.number, "unknown key '" + line.key() +
+                                               "' in an effect (length, peak, fade, loop, echo, layer)");
         }
     }
 
@@ -116,7 +124,8 @@ private:
             expectNewName(music.sections, line.tokens[1], "section", line.number);
             Section section{line.tokens[1], line.number, {}, 0};
             for (std::size_t i = 2; i < line.tokens.size(); ++i) {
-                section.patterns.push_back(indexNamed(music.patterns, line.tokens[i], "pattern", line.number));
+                section.patterns.push_back(
+                    indexNamed(music.patterns, line.tokens[i], "pattern", line.number));
                 section.bars = std::max(section.bars, music.patterns[section.patterns.back()].bars);
             }
             music.sections.push_back(section);
@@ -126,7 +135,8 @@ private:
                 music.song.push_back(indexNamed(music.sections, line.tokens[i], "section", line.number));
         } else {
             throw RecipeError(line.number, "unknown key '" + line.key() +
-                                               "' in music (tempo, beats, channels, peak, fade, loop, instrument, pattern, section, song)");
+                                               "' in music (tempo, beats, channels, peak, fade, loop, "
+                                               "instrument, pattern, section, song)");
         }
     }
 
@@ -181,12 +191,15 @@ private:
             } else if (line.key() == "layer") {
                 expectArgs(line, 0, 0);
                 if (implicitLayer)
-                    throw RecipeError(line.number, "voice keys above a 'layer' already made one; put them in a layer block");
+                    throw RecipeError(
+                        line.number,
+                        "voice keys above a 'layer' already made one; put them in a layer block");
                 instrument.layers.push_back(layerBlock(line, false));
             } else {
                 // Voice keys straight in the instrument make its single layer.
                 if (!implicitLayer && !instrument.layers.empty())
-                    throw RecipeError(line.number, "'" + line.key() + "' belongs inside a 'layer' block here");
+                    throw RecipeError(line.number,
+                                      "'" + line.key() + "' belongs inside a 'layer' block here");
                 if (!implicitLayer) {
                     instrument.layers.emplace_back();
                     instrument.layers.back().line = opening.number;
@@ -197,7 +210,8 @@ private:
                     throw RecipeError(line.number, "unknown key '" + line.key() + "' in an instrument");
             }
         });
-        if (instrument.layers.empty()) throw RecipeError(opening.number, "instrument '" + instrument.name + "' has no sound");
+        if (instrument.layers.empty())
+            throw RecipeError(opening.number, "instrument '" + instrument.name + "' has no sound");
         return instrument;
     }
 
@@ -205,7 +219,8 @@ private:
         Pattern pattern;
         pattern.name = opening.tokens[1];
         pattern.line = opening.number;
-        pattern.instrument = indexNamed(recipe_.music.instruments, opening.tokens[2], "instrument", opening.number);
+        pattern.instrument =
+            indexNamed(recipe_.music.instruments, opening.tokens[2], "instrument", opening.number);
         pattern.stepsPerBar = integerArg(opening, 3, 1, 64);
         PatternSteps steps(pattern.stepsPerBar);
         int lastLine = opening.number;
@@ -230,12 +245,14 @@ private:
         if (music.song.empty()) throw RecipeError(headerLine, "music needs a 'song' line");
         for (const Pattern& pattern : music.patterns) {
             const Instrument& instrument = music.instruments[pattern.instrument];
-            const bool hasHits = std::any_of(pattern.notes.begin(), pattern.notes.end(), [](const PatternNote& note) {
-                return std::any_of(note.midiPitches.begin(), note.midiPitches.end(),
-                                   [](const auto& midi) { return !midi.has_value(); });
-            });
-            const bool pitchless = std::any_of(instrument.layers.begin(), instrument.layers.end(),
-                                               [](const LayerSettings& layer) { return isTonal(layer) && !layer.freq; });
+            const bool hasHits =
+                std::any_of(pattern.notes.begin(), pattern.notes.end(), [](const PatternNote& note) {
+                    return std::any_of(note.midiPitches.begin(), note.midiPitches.end(),
+                                       [](const auto& midi) { return !midi.has_value(); });
+                });
+            const bool pitchless =
+                std::any_of(instrument.layers.begin(), instrument.layers.end(),
+                            [](const LayerSettings& layer) { return isTonal(layer) && !layer.freq; });
             if (hasHits && pitchless)
                 throw RecipeError(pattern.line, "pattern '" + pattern.name + "' plays 'x' but instrument '" +
                                                     instrument.name + "' has a layer without 'freq'");

@@ -2,7 +2,9 @@
 
 namespace vk::synth {
 
-double barSeconds(const MusicRecipe& music) { return 60.0 / music.tempo * music.beatsPerBar; }
+double barSeconds(const MusicRecipe& music) {
+    return 60.0 / music.tempo * music.beatsPerBar;
+}
 
 Schedule buildSchedule(const MusicRecipe& music) {
     Schedule schedule;

@@ -18,7 +18,9 @@ namespace {
 // Quieter than this (relative to the peak) at the end of an effect counts as silence.
 constexpr double kTrimFloorDb = -60.0;
 
-std::size_t secondsToFrames(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
+std::size_t secondsToFrames(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+}
 
 }  // namespace
 
@@ -86,8 +88,10 @@ BatchOutcome renderDirectory(const std::filesystem::path& recipeDir, const std::
     }
     for (const auto& recipe : recipes) {
         const std::filesystem::path wav = outDir / (recipe.stem().string() + ".wav");
-        if (std::string message = renderRecipeFile(recipe, wav); message.empty()) ++outcome.rendered;
-        else outcome.errors.push_back(std::move(message));
+        if (std::string message = renderRecipeFile(recipe, wav); message.empty())
+            ++outcome.rendered;
+        else
+            outcome.errors.push_back(std::move(message));
     }
     return outcome;
 }

@@ -136,8 +136,9 @@ TEST_F(LifecycleTest, PerFrameCallsSurviveQuietComponentsAndImmediateDestruction
     runtime.Tick(0.02f);
     gCalls.clear();
     runtime.Tick(0.02f);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.FixedUpdate", "c.FixedUpdate", "a.Update", "destroyer.Update",
-                                                "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"a.FixedUpdate", "c.FixedUpdate", "a.Update", "destroyer.Update",
+                                        "c.Update", "a.LateUpdate", "c.LateUpdate"}));
 
     destroyer->victim = c;
     gCalls.clear();
@@ -147,5 +148,6 @@ TEST_F(LifecycleTest, PerFrameCallsSurviveQuietComponentsAndImmediateDestruction
     EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "c.OnDestroy"), 1);
     gCalls.clear();
     runtime.Tick(0.02f);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "destroyer.Update", "a.LateUpdate"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"a.FixedUpdate", "a.Update", "destroyer.Update", "a.LateUpdate"}));
 }

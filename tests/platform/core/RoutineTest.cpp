@@ -106,5 +106,6 @@ TEST_F(RoutineTest, UntilPredicateAndInactiveOwnerRefusal) {
     LogCapture log;
     w->gameObject().SetActive(false);
     EXPECT_FALSE(w->StartRoutine(w->Run(&go, &hits)).IsRunning());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "A routine cannot start on the inactive or destroyed object 'w'"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "A routine cannot start on the inactive or destroyed object 'w'"));
 }

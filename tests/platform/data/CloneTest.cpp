@@ -128,7 +128,8 @@ TEST_F(Clone, ObjectsBeingDestroyedAreNotCopied) {
     GameObject* copy = Templates::Instantiate(turret);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->transform().childCount(), 0);
-    EXPECT_FALSE(copy->GetComponent<TplMover>()->target) << "a reference to a dying object is not carried over";
+    EXPECT_FALSE(copy->GetComponent<TplMover>()->target)
+        << "a reference to a dying object is not carried over";
 
     runtime.Destroy(turret);
     EXPECT_EQ(Templates::Instantiate(turret), nullptr);

@@ -20,9 +20,9 @@ TEST_F(EventWiring, EntriesCallEntryPointsWithNoneFixedOrTheEventsArgument) {
     int listened = 0;
     button->onHit.AddListener([&] { ++listened; });
     button->onHit.Invoke(EventArg::Float(7.5f));
-    EXPECT_EQ(door->calls, (std::vector<std::string>{"Open", "SetOpenTime 2.500000", "SetLocked true",
-                                                      "SetName vault", "SetCount 4", "Follow Door",
-                                                      "SetOpenTime 7.500000"}));
+    EXPECT_EQ(door->calls,
+              (std::vector<std::string>{"Open", "SetOpenTime 2.500000", "SetLocked true", "SetName vault",
+                                        "SetCount 4", "Follow Door", "SetOpenTime 7.500000"}));
     EXPECT_EQ(listened, 1) << "code listeners run after the wired entries";
 }
 

@@ -44,8 +44,9 @@ struct Mixed {
 TEST(JsonRecord, WritesFieldsInDeclarationOrderCompactly) {
     Progress p;
     p.LevelsCompleted.push_back({1, 0, false, false});
-    EXPECT_EQ(ToJson(p),
-              R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":0,"isLocked":false,"isAdWatched":false}]})");
+    EXPECT_EQ(
+        ToJson(p),
+        R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":0,"isLocked":false,"isAdWatched":false}]})");
 }
 
 TEST(JsonRecord, NumberFormsSurviveARoundTrip) {
@@ -54,7 +55,8 @@ TEST(JsonRecord, NumberFormsSurviveARoundTrip) {
     m.stamp = 1766451600123LL;
     m.mode = Mixed::Mode::Rocket;
     std::string text = ToJson(m);
-    EXPECT_EQ(text, R"({"volume":1.0,"playTime":0.5,"stamp":1766451600123,"name":"x","mode":2,"list":[1,2]})");
+    EXPECT_EQ(text,
+              R"({"volume":1.0,"playTime":0.5,"stamp":1766451600123,"name":"x","mode":2,"list":[1,2]})");
     Mixed back;
     back.list.clear();
     ASSERT_TRUE(FromJson(text, back));

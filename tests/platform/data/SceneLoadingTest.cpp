@@ -11,8 +11,9 @@ namespace {
 struct SceneLoadingTest : TemplateFixture {
     SceneLoadingTest() {
         SceneLoading::Install(runtime);
-        runtime.AddActiveSceneChangedListener(
-            [this](const std::string& from, const std::string& to) { changes.push_back(from + " -> " + to); });
+        runtime.AddActiveSceneChangedListener([this](const std::string& from, const std::string& to) {
+            changes.push_back(from + " -> " + to);
+        });
     }
     std::vector<std::string> changes;
 };

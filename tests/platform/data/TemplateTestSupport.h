@@ -72,10 +72,15 @@ public:
     std::vector<std::string> calls;
     void Reflect(Reflector& r) override {
         r.Method("Open", [this] { calls.push_back("Open"); });
-        r.Method("SetOpenTime", [this](const EventArg& a) { calls.push_back("SetOpenTime " + std::to_string(a.AsFloat())); });
-        r.Method("SetLocked", [this](const EventArg& a) { calls.push_back(std::string("SetLocked ") + (a.AsBool() ? "true" : "false")); });
+        r.Method("SetOpenTime", [this](const EventArg& a) {
+            calls.push_back("SetOpenTime " + std::to_string(a.AsFloat()));
+        });
+        r.Method("SetLocked", [this](const EventArg& a) {
+            calls.push_back(std::string("SetLocked ") + (a.AsBool() ? "true" : "false"));
+        });
         r.Method("SetName", [this](const EventArg& a) { calls.push_back("SetName " + a.AsString()); });
-        r.Method("SetCount", [this](const EventArg& a) { calls.push_back("SetCount " + std::to_string(a.AsInt())); });
+        r.Method("SetCount",
+                 [this](const EventArg& a) { calls.push_back("SetCount " + std::to_string(a.AsInt())); });
         r.Method("Follow", [this](const EventArg& a) {
             calls.push_back("Follow " + (a.object ? a.object->name : std::string("nothing")));
         });

@@ -83,7 +83,9 @@ TEST_F(Colliders, AnAnimatedTriggerLetsItsBodySleepAndStillSenses) {
     zone->SetSize({0.4f, 0.4f});
     zone->SetIsTrigger(true);
     ContactLog* log = Listen(zone);
-    auto bob = [&](int frame) { area->transform().SetLocalPosition({0, 0.2f + 0.02f * static_cast<float>(frame % 20) / 20.0f}); };
+    auto bob = [&](int frame) {
+        area->transform().SetLocalPosition({0, 0.2f + 0.02f * static_cast<float>(frame % 20) / 20.0f});
+    };
     for (int frame = 0; frame < 150; ++frame) {
         bob(frame);
         Step();
@@ -143,8 +145,8 @@ TEST_F(Colliders, ShapesFollowTheirDescriptionAndTheObjectScale) {
     outline->SetPoints({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
     Physics2D::SyncTransforms();
     EXPECT_EQ(outline->shapeCount(), 0);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
-                                 "PolygonCollider2D on 'L': the outline is not a simple polygon; it has no shape"));
+    EXPECT_TRUE(capture.Contains(
+        LogLevel::Warning, "PolygonCollider2D on 'L': the outline is not a simple polygon; it has no shape"));
 }
 
 // Bounciness mixes as the larger of the two materials: a bouncy ball dropped on a dull floor
@@ -204,7 +206,8 @@ TEST_F(Colliders, BodiesLoadFromTemplates) {
         "children": [
             {"name": "Sensor", "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [0.5, 0.5]}]}
         ]
-    })", "Prefabs/TestBullet");
+    })",
+                                "Prefabs/TestBullet");
     ASSERT_TRUE(tpl);
     LogCapture capture;
     GameObject* bullet = Templates::Instantiate(*tpl);

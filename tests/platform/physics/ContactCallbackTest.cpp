@@ -154,12 +154,15 @@ TEST_F(ContactCallbacks, LayerMatrixDisablesContacts) {
         int ballLayer, floorLayer;
         bool ignore;
     };
-    const Case cases[] = {{8, 9, true}, {8, 9, false}, {20, 31, true}, {20, 31, false}, {31, 31, true}, {0, 17, true}};
+    const Case cases[] = {{8, 9, true},    {8, 9, false},  {20, 31, true},
+                          {20, 31, false}, {31, 31, true}, {0, 17, true}};
     float x = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ballLayer << " vs " << c.floorLayer << (c.ignore ? " ignored" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.ballLayer << " vs " << c.floorLayer << (c.ignore ? " ignored" : ""));
         world->IgnoreLayerCollision(c.ballLayer, c.floorLayer, c.ignore);
-        EXPECT_EQ(world->GetIgnoreLayerCollision(c.floorLayer, c.ballLayer), c.ignore) << "the matrix is symmetric";
+        EXPECT_EQ(world->GetIgnoreLayerCollision(c.floorLayer, c.ballLayer), c.ignore)
+            << "the matrix is symmetric";
         BoxCollider2D* floor = Wall("Floor", {x, -0.5f}, {2, 1}, 0, c.floorLayer);
         Rigidbody2D* ball = Ball("Ball", {x, 1}, 0.25f, {}, c.ballLayer);
         ContactLog* log = Listen(ball);

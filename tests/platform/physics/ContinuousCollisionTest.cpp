@@ -15,10 +15,14 @@ enum class WallKind { StaticBox, StaticEdge, KinematicBox, HeavyDynamicBox };
 
 const char* NameOf(WallKind k) {
     switch (k) {
-        case WallKind::StaticBox: return "static box";
-        case WallKind::StaticEdge: return "static edge";
-        case WallKind::KinematicBox: return "kinematic box";
-        case WallKind::HeavyDynamicBox: return "heavy dynamic box";
+        case WallKind::StaticBox:
+            return "static box";
+        case WallKind::StaticEdge:
+            return "static edge";
+        case WallKind::KinematicBox:
+            return "kinematic box";
+        case WallKind::HeavyDynamicBox:
+            return "heavy dynamic box";
     }
     return "?";
 }
@@ -59,8 +63,9 @@ TEST_F(ContinuousCollision, FastSmallBodyNeverTunnelsThroughThinWall) {
         for (float wallAngle : wallAngles)
             for (float incidence : incidences)
                 for (float speed : speeds) {
-                    SCOPED_TRACE(testing::Message() << NameOf(kind) << ", wall at " << wallAngle << " deg, incidence "
-                                                    << incidence << " deg, speed " << speed);
+                    SCOPED_TRACE(testing::Message()
+                                 << NameOf(kind) << ", wall at " << wallAngle << " deg, incidence "
+                                 << incidence << " deg, speed " << speed);
                     const Vector2 at{static_cast<float>(caseIndex++) * 50.0f, 0};
                     GameObject* wall = MakeWall(kind, at, wallAngle);
                     const Vector2 normal = Vector2{1, 0}.Rotated(wallAngle);
@@ -74,8 +79,8 @@ TEST_F(ContinuousCollision, FastSmallBodyNeverTunnelsThroughThinWall) {
                         Step();
                         crossed = Vector2::Dot(bullet->position() - wall->transform().position(), normal) > 0;
                     }
-                    EXPECT_FALSE(crossed) << "passed through at " << bullet->position().x << ","
-                                          << bullet->position().y;
+                    EXPECT_FALSE(crossed)
+                        << "passed through at " << bullet->position().x << "," << bullet->position().y;
                     EXPECT_EQ(log->Count("CollisionEnter"), 1);
                     EXPECT_LT(Vector2::Dot(bullet->velocity(), normal), 0) << "bounced back";
                     runtime.Destroy(wall);

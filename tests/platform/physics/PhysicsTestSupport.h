@@ -21,7 +21,7 @@ namespace vk::physics_test {
 
 // One heard callback, seen from the receiving object.
 struct Heard {
-    std::string what;  // "CollisionEnter", "TriggerExit", ...
+    std::string what;   // "CollisionEnter", "TriggerExit", ...
     std::string other;  // the other object's name
     Vector2 relativeVelocity;
     int contactCount = 0;
@@ -56,8 +56,13 @@ public:
 
 private:
     void Record(const std::string& what, const Collision2D& c) {
-        Heard h{what, c.gameObject->name, c.relativeVelocity, c.contactCount, c.GetContact().point,
-                c.GetContact().normal, gameObject().runtime().time().frameCount};
+        Heard h{what,
+                c.gameObject->name,
+                c.relativeVelocity,
+                c.contactCount,
+                c.GetContact().point,
+                c.GetContact().normal,
+                gameObject().runtime().time().frameCount};
         heard.push_back(h);
         if (onHeard) onHeard(what, *c.gameObject);
     }
@@ -85,12 +90,14 @@ struct PhysicsTest : ::testing::Test {
         return o;
     }
     // A box without a body: static geometry.
-    BoxCollider2D* Wall(const std::string& name, Vector2 at, Vector2 size, float rotation = 0.0f, int layer = 0) {
+    BoxCollider2D* Wall(const std::string& name, Vector2 at, Vector2 size, float rotation = 0.0f,
+                        int layer = 0) {
         auto* box = Object(name, at, rotation, layer)->AddComponent<BoxCollider2D>();
         box->SetSize(size);
         return box;
     }
-    Rigidbody2D* Ball(const std::string& name, Vector2 at, float radius, Vector2 velocity = {}, int layer = 0) {
+    Rigidbody2D* Ball(const std::string& name, Vector2 at, float radius, Vector2 velocity = {},
+                      int layer = 0) {
         GameObject* o = Object(name, at, 0.0f, layer);
         auto* rb = o->AddComponent<Rigidbody2D>();
         o->AddComponent<CircleCollider2D>()->SetRadius(radius);

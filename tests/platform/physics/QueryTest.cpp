@@ -55,28 +55,83 @@ TEST_F(Queries, RaycastAllOrdersHitsByDistanceAndFilters) {
     };
     const int glass = 1 << kGlass;
     const Case cases[] = {
-        {"everything", {0, 0}, {1, 0}, Physics2D::kInfinity, LayerMask::kEverything, QueryTriggers::Hit,
+        {"everything",
+         {0, 0},
+         {1, 0},
+         Physics2D::kInfinity,
+         LayerMask::kEverything,
+         QueryTriggers::Hit,
          {"Sensor", "GlassBox", "StoneBox", "GlassBall"}},
-        {"from the far end", {20, 0}, {-1, 0}, Physics2D::kInfinity, LayerMask::kEverything, QueryTriggers::Hit,
+        {"from the far end",
+         {20, 0},
+         {-1, 0},
+         Physics2D::kInfinity,
+         LayerMask::kEverything,
+         QueryTriggers::Hit,
          {"GlassBall", "StoneBox", "GlassBox", "Sensor"}},
-        {"no triggers", {0, 0}, {1, 0}, Physics2D::kInfinity, LayerMask::kEverything, QueryTriggers::Ignore,
+        {"no triggers",
+         {0, 0},
+         {1, 0},
+         Physics2D::kInfinity,
+         LayerMask::kEverything,
+         QueryTriggers::Ignore,
          {"GlassBox", "StoneBox", "GlassBall"}},
-        {"glass only", {0, 0}, {1, 0}, Physics2D::kInfinity, glass, QueryTriggers::Hit, {"GlassBox", "GlassBall"}},
-        {"stone and default", {0, 0}, {1, 0}, Physics2D::kInfinity, (1 << kStone) | 1, QueryTriggers::Hit,
+        {"glass only",
+         {0, 0},
+         {1, 0},
+         Physics2D::kInfinity,
+         glass,
+         QueryTriggers::Hit,
+         {"GlassBox", "GlassBall"}},
+        {"stone and default",
+         {0, 0},
+         {1, 0},
+         Physics2D::kInfinity,
+         (1 << kStone) | 1,
+         QueryTriggers::Hit,
          {"Sensor", "StoneBox"}},
-        {"short ray", {0, 0}, {1, 0}, 4.0f, LayerMask::kEverything, QueryTriggers::Hit, {"Sensor", "GlassBox"}},
-        {"direction need not be unit", {0, 0}, {0.001f, 0}, 5.4f, LayerMask::kEverything, QueryTriggers::Hit,
+        {"short ray",
+         {0, 0},
+         {1, 0},
+         4.0f,
+         LayerMask::kEverything,
+         QueryTriggers::Hit,
+         {"Sensor", "GlassBox"}},
+        {"direction need not be unit",
+         {0, 0},
+         {0.001f, 0},
+         5.4f,
+         LayerMask::kEverything,
+         QueryTriggers::Hit,
          {"Sensor", "GlassBox"}},
         {"ray stops short", {0, 0}, {1, 0}, 1.4f, LayerMask::kEverything, QueryTriggers::Hit, {}},
-        {"misses above", {0, 2}, {1, 0}, Physics2D::kInfinity, LayerMask::kEverything, QueryTriggers::Hit, {}},
+        {"misses above",
+         {0, 2},
+         {1, 0},
+         Physics2D::kInfinity,
+         LayerMask::kEverything,
+         QueryTriggers::Hit,
+         {}},
         {"nothing", {0, 0}, {1, 0}, Physics2D::kInfinity, LayerMask::kNothing, QueryTriggers::Hit, {}},
-        {"zero direction", {0, 0}, {0, 0}, Physics2D::kInfinity, LayerMask::kEverything, QueryTriggers::Hit, {}},
-        {"starts inside the stone box", {6, 0}, {1, 0}, Physics2D::kInfinity, LayerMask::kEverything,
-         QueryTriggers::Hit, {"StoneBox", "GlassBall"}},
+        {"zero direction",
+         {0, 0},
+         {0, 0},
+         Physics2D::kInfinity,
+         LayerMask::kEverything,
+         QueryTriggers::Hit,
+         {}},
+        {"starts inside the stone box",
+         {6, 0},
+         {1, 0},
+         Physics2D::kInfinity,
+         LayerMask::kEverything,
+         QueryTriggers::Hit,
+         {"StoneBox", "GlassBall"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        std::vector<RaycastHit2D> hits = Physics2D::RaycastAll(c.origin, c.direction, c.distance, c.mask, c.triggers);
+        std::vector<RaycastHit2D> hits =
+            Physics2D::RaycastAll(c.origin, c.direction, c.distance, c.mask, c.triggers);
         EXPECT_EQ(NamesOf(hits), c.expected);
         for (size_t i = 1; i < hits.size(); ++i) EXPECT_LE(hits[i - 1].distance, hits[i].distance);
         RaycastHit2D first = Physics2D::Raycast(c.origin, c.direction, c.distance, c.mask, c.triggers);
@@ -88,7 +143,8 @@ TEST_F(Queries, RaycastAllOrdersHitsByDistanceAndFilters) {
 }
 
 TEST_F(Queries, RaycastHitsCarryPointNormalDistanceAndBody) {
-    RaycastHit2D hit = Physics2D::Raycast({0, 0.2f}, {1, 0}, 100.0f, LayerMask::kEverything, QueryTriggers::Ignore);
+    RaycastHit2D hit =
+        Physics2D::Raycast({0, 0.2f}, {1, 0}, 100.0f, LayerMask::kEverything, QueryTriggers::Ignore);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider->gameObject().name, "GlassBox");
     EXPECT_NEAR(hit.point.x, 3.5f, 1e-4f);
@@ -108,7 +164,8 @@ TEST_F(Queries, RaycastHitsCarryPointNormalDistanceAndBody) {
 
     // A ray that starts inside reports that collider at distance 0 facing back along the ray,
     // unless switched off.
-    RaycastHit2D inside = Physics2D::Raycast({4, 0}, {1, 0}, 100.0f, LayerMask::kEverything, QueryTriggers::Ignore);
+    RaycastHit2D inside =
+        Physics2D::Raycast({4, 0}, {1, 0}, 100.0f, LayerMask::kEverything, QueryTriggers::Ignore);
     EXPECT_EQ(inside.collider->gameObject().name, "GlassBox");
     EXPECT_EQ(inside.distance, 0.0f);
     EXPECT_EQ(inside.normal, Vector2(-1, 0));
@@ -173,11 +230,19 @@ TEST_F(Queries, CircleOverlapFindsTouchingCollidersWithFilters) {
         NameList expected;
     };
     const Case cases[] = {
-        {"covers the sensor and the glass box", {3, 0}, 1.0f, LayerMask::kEverything, QueryTriggers::Hit,
+        {"covers the sensor and the glass box",
+         {3, 0},
+         1.0f,
+         LayerMask::kEverything,
+         QueryTriggers::Hit,
          {"Sensor", "GlassBox"}},
         {"no triggers", {3, 0}, 1.0f, LayerMask::kEverything, QueryTriggers::Ignore, {"GlassBox"}},
         {"just short of the box face", {2.95f, 0}, 0.5f, 1 << kGlass, QueryTriggers::Hit, {}},
-        {"reaches the box's corner only", {3.2f, 0.8f}, 0.5f, LayerMask::kEverything, QueryTriggers::Hit,
+        {"reaches the box's corner only",
+         {3.2f, 0.8f},
+         0.5f,
+         LayerMask::kEverything,
+         QueryTriggers::Hit,
          {"GlassBox"}},
         {"misses the corner", {4.9f, 0.9f}, 0.5f, LayerMask::kEverything, QueryTriggers::Hit, {}},
         {"wide, glass only", {6, 0}, 3.0f, 1 << kGlass, QueryTriggers::Hit, {"GlassBox", "GlassBall"}},
@@ -199,8 +264,8 @@ TEST_F(Queries, CircleOverlapFindsTouchingCollidersWithFilters) {
 }
 
 TEST_F(Queries, CircleCastStopsWhereTheCircleFirstTouches) {
-    RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 0.25f, {1, 0}, 100.0f, LayerMask::kEverything,
-                                             QueryTriggers::Ignore);
+    RaycastHit2D hit =
+        Physics2D::CircleCast({0, 0}, 0.25f, {1, 0}, 100.0f, LayerMask::kEverything, QueryTriggers::Ignore);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider->gameObject().name, "GlassBox");
     EXPECT_NEAR(hit.distance, 3.25f, 0.02f);

@@ -23,7 +23,8 @@ TEST(DebugOverlay, IsNullWithoutAWindowAndDrawsOverTheFrameWithOne) {
     int calls = 0;
     for (bool offscreen : {false, true}) {  // headless, then an off-screen target: no window either way
         Runtime runtime;
-        Renderer& r = offscreen ? runtime.Add(std::make_unique<Renderer>(Offscreen(320, 240))) : Renderer::Of(runtime);
+        Renderer& r =
+            offscreen ? runtime.Add(std::make_unique<Renderer>(Offscreen(320, 240))) : Renderer::Of(runtime);
         r.overlay().Add("probe", [&] { ++calls; });
         r.overlay().SetFrameTimeVisible(true);
         for (int i = 0; i < 3; ++i) runtime.Tick(0.02f);
@@ -38,7 +39,8 @@ TEST(DebugOverlay, IsNullWithoutAWindowAndDrawsOverTheFrameWithOne) {
     w.hidden = true;
     std::string error;
     auto backend = SdlRenderBackend::CreateWindowed(w, error, true);
-    if (!backend) GTEST_SKIP() << "no video driver here (the suite runs with SDL_VIDEODRIVER=offscreen): " << error;
+    if (!backend)
+        GTEST_SKIP() << "no video driver here (the suite runs with SDL_VIDEODRIVER=offscreen): " << error;
     Runtime runtime;
     Renderer& r = runtime.Add(std::make_unique<Renderer>(std::move(backend)));
     runtime.CreateObject("cam")->AddComponent<Camera>()->backgroundColor = Color::Black();
@@ -51,6 +53,7 @@ TEST(DebugOverlay, IsNullWithoutAWindowAndDrawsOverTheFrameWithOne) {
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(r.overlay().framesDrawn(), 3);
     ASSERT_TRUE(r.ReadPixels(with));
-    EXPECT_GT(DifferingPixels(plain, with, 0, 0, 160, 80), 200) << "the frame-time panel sits at the top left";
+    EXPECT_GT(DifferingPixels(plain, with, 0, 0, 160, 80), 200)
+        << "the frame-time panel sits at the top left";
     EXPECT_EQ(calls, 3) << "reading the frame back draws the last overlay again without calling anyone";
 }

@@ -33,8 +33,8 @@ TEST_F(Particles, LoopingBurstsRepeatEachCycleAndParticlesDieAtTheirLifetime) {
     };
     // Bursts: 40 at 0, 5 at 0.5 and 0.6; again a second later. Each particle lives 0.5 s.
     float now = 0;
-    for (const Check& c : {Check{0.04f, 40}, Check{0.44f, 40}, Check{0.54f, 5}, Check{0.64f, 10}, Check{0.98f, 10},
-                           Check{1.04f, 45}, Check{1.14f, 40}, Check{1.54f, 5}}) {
+    for (const Check& c : {Check{0.04f, 40}, Check{0.44f, 40}, Check{0.54f, 5}, Check{0.64f, 10},
+                           Check{0.98f, 10}, Check{1.04f, 45}, Check{1.14f, 40}, Check{1.54f, 5}}) {
         Run(c.at - now);
         now = c.at;
         EXPECT_EQ(p->particleCount(), c.count) << "at " << c.at << " s";

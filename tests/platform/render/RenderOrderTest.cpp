@@ -29,10 +29,12 @@ TEST(RenderOrder, SortingLayerThenOrderThenHierarchyDepthFirst) {
     };
     // Created in this order; the draw order below differs from it on purpose.
     const Item items[] = {
-        {"fx", "Effects", 0, nullptr},   {"early", "Default", 0, nullptr},   {"parent", "Default", 0, nullptr},
-        {"late", "Default", 0, nullptr}, {"front", "Default", 2, nullptr},   {"back", "Default", -1, nullptr},
-        {"bg", "Background", 9, nullptr}, {"child", "Default", 0, "parent"}, {"grandchild", "Default", 0, "child"},
-        {"stray", "NoSuchLayer", 0, nullptr}, {"child2", "Default", 0, "parent"},
+        {"fx", "Effects", 0, nullptr},         {"early", "Default", 0, nullptr},
+        {"parent", "Default", 0, nullptr},     {"late", "Default", 0, nullptr},
+        {"front", "Default", 2, nullptr},      {"back", "Default", -1, nullptr},
+        {"bg", "Background", 9, nullptr},      {"child", "Default", 0, "parent"},
+        {"grandchild", "Default", 0, "child"}, {"stray", "NoSuchLayer", 0, nullptr},
+        {"child2", "Default", 0, "parent"},
     };
     for (const Item& it : items) {
         Transform* parent = it.parent ? &runtime.Find(it.parent)->transform() : nullptr;
@@ -43,8 +45,8 @@ TEST(RenderOrder, SortingLayerThenOrderThenHierarchyDepthFirst) {
     LogCapture log;
     runtime.Tick(0.02f);
     Renderer& r = Renderer::Of(runtime);
-    EXPECT_EQ(DrawnNames(r), (std::vector<std::string>{"bg", "back", "early", "parent", "child", "grandchild", "child2",
-                                                        "late", "stray", "front", "fx"}));
+    EXPECT_EQ(DrawnNames(r), (std::vector<std::string>{"bg", "back", "early", "parent", "child", "grandchild",
+                                                       "child2", "late", "stray", "front", "fx"}));
     runtime.Tick(0.02f);
     EXPECT_EQ(log.Count("Unknown sorting layer 'NoSuchLayer', drawn on Default"), 1)
         << "an unknown layer draws on Default, with one warning";
@@ -54,8 +56,8 @@ TEST(RenderOrder, SortingLayerThenOrderThenHierarchyDepthFirst) {
     runtime.Find("fx")->GetComponent<ShapeRenderer>()->sortingLayer = "Background";
     runtime.Find("child")->GetComponent<ShapeRenderer>()->SetEnabled(false);
     runtime.Tick(0.02f);
-    EXPECT_EQ(DrawnNames(r), (std::vector<std::string>{"fx", "bg", "back", "early", "parent", "child2", "grandchild",
-                                                        "late", "stray", "front"}));
+    EXPECT_EQ(DrawnNames(r), (std::vector<std::string>{"fx", "bg", "back", "early", "parent", "child2",
+                                                       "grandchild", "late", "stray", "front"}));
 }
 
 TEST(RenderOrder, ScreenLayersDrawOverTheWorldInSortOrderAndCanBeRemovedWhileDrawing) {
@@ -70,7 +72,8 @@ TEST(RenderOrder, ScreenLayersDrawOverTheWorldInSortOrderAndCanBeRemovedWhileDra
     });
     removable = r.AddScreenLayer(10, [&](Painter&) { calls.push_back("ten, added later"); });
     r.Present();
-    EXPECT_EQ(calls, (std::vector<std::string>{"minus five", "ten"})) << "removed during the frame: not drawn";
+    EXPECT_EQ(calls, (std::vector<std::string>{"minus five", "ten"}))
+        << "removed during the frame: not drawn";
     calls.clear();
     r.SetScreenLayerOrder(first, 20);
     r.Present();

@@ -24,7 +24,8 @@ class SpriteFolder {
 public:
     SpriteFolder() : old_(Resources::Roots()) {
         root_ = std::filesystem::temp_directory_path() /
-                ("vk-render-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
+                ("vk-render-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "Sprites");
         Resources::SetRoots({root_.string()});
@@ -41,13 +42,14 @@ public:
     }
     // A w x h SVG filled with `fill`, with an optional right half in `right`.
     void Svg(const std::string& name, int w, int h, const char* fill, const char* right = nullptr) const {
-        std::string body = "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                           "\" fill=\"" + fill + "\"/>";
+        std::string body = "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(w) + "\" height=\"" +
+                           std::to_string(h) + "\" fill=\"" + fill + "\"/>";
         if (right)
             body += "<rect x=\"" + std::to_string(w / 2.0) + "\" y=\"0\" width=\"" + std::to_string(w / 2.0) +
                     "\" height=\"" + std::to_string(h) + "\" fill=\"" + right + "\"/>";
-        Write("Sprites/" + name + ".svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) +
-                                              "\" height=\"" + std::to_string(h) + "\">" + body + "</svg>");
+        Write("Sprites/" + name + ".svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                                              std::to_string(w) + "\" height=\"" + std::to_string(h) + "\">" +
+                                              body + "</svg>");
     }
     const std::filesystem::path& root() const { return root_; }
 

@@ -1,9 +1,8 @@
 // The software back end draws most textured quads as blits of copies it scales, flips and turns
 // itself; every such quad must land where its corners and texture coordinates say, in the frame
 // it first appears and once its copies are cached.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
@@ -83,13 +82,17 @@ TEST(SoftwareBlit, QuadsLandWhereTheirCornersAndTextureCoordinatesSay) {
             ASSERT_TRUE(backend->ReadPixels(img));
             for (float s : {0.25f, 0.75f})
                 for (float t : {0.25f, 0.75f}) {
-                    const int x = static_cast<int>(ax + s * abx + t * adx), y = static_cast<int>(ay + s * aby + t * ady);
+                    const int x = static_cast<int>(ax + s * abx + t * adx),
+                              y = static_cast<int>(ay + s * aby + t * ady);
                     const float u = u0 + s * (u1 - u0), v = v0 + t * (v1 - v0);
                     const Rgb want = kQuadrant[(u < 0.5f ? 0 : 1) + (v < 0.5f ? 0 : 2)];
                     const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
-                    EXPECT_NEAR(p[0], want.r * c.tintR / 255, 40) << "frame " << frame << " at " << s << "," << t;
-                    EXPECT_NEAR(p[1], want.g * c.tintG / 255, 40) << "frame " << frame << " at " << s << "," << t;
-                    EXPECT_NEAR(p[2], want.b * c.tintB / 255, 40) << "frame " << frame << " at " << s << "," << t;
+                    EXPECT_NEAR(p[0], want.r * c.tintR / 255, 40)
+                        << "frame " << frame << " at " << s << "," << t;
+                    EXPECT_NEAR(p[1], want.g * c.tintG / 255, 40)
+                        << "frame " << frame << " at " << s << "," << t;
+                    EXPECT_NEAR(p[2], want.b * c.tintB / 255, 40)
+                        << "frame " << frame << " at " << s << "," << t;
                 }
             EXPECT_EQ(img.rgba[(5 * 200 + 5) * 4], 0) << "nothing outside the quad, frame " << frame;
         }

@@ -59,7 +59,13 @@ TEST_F(SpriteDrawingTest, TiledAndSlicedDrawingCoverTheRectangleAtTheSpritesOwnS
              // Borders wider than the rectangle shrink together; the middle column vanishes.
              {"frame", SpriteDrawMode::Sliced, {0, 0, 12, 50}, 6, {0, 6, 12}, {0, 10, 40, 50}, 1.0f},
              // A tiled sliced sprite repeats its 10-unit centre between the borders.
-             {"frame", SpriteDrawMode::Tiled, {0, 0, 45, 30}, 15, {0, 10, 20, 30, 35, 45}, {0, 10, 20, 30}, 1.0f},
+             {"frame",
+              SpriteDrawMode::Tiled,
+              {0, 0, 45, 30},
+              15,
+              {0, 10, 20, 30, 35, 45},
+              {0, 10, 20, 30},
+              1.0f},
          }) {
         DrawList list;
         Painter p(list, sprites, text, true);
@@ -72,7 +78,8 @@ TEST_F(SpriteDrawingTest, TiledAndSlicedDrawingCoverTheRectangleAtTheSpritesOwnS
         EXPECT_EQ(Ys(list), c.ys) << c.sprite << " " << SpriteDrawModeName(c.mode) << " " << c.rect.height;
         if (c.mode == SpriteDrawMode::Tiled && std::string(c.sprite) == "tile") {
             float maxU = 0;
-            for (int k = 0; k < 4; ++k) maxU = std::max(maxU, list.vertices()[list.vertices().size() - 1 - k].u);
+            for (int k = 0; k < 4; ++k)
+                maxU = std::max(maxU, list.vertices()[list.vertices().size() - 1 - k].u);
             EXPECT_NEAR(maxU, c.lastU, 1e-4f) << "a cut tile shows only its part of the image";
         }
     }

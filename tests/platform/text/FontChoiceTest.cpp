@@ -19,7 +19,8 @@ namespace {
 struct FontChoiceTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(fonts.ok()) << fonts.error();
-        if (!fonts.Has(FontFace::Condensed)) GTEST_SKIP() << "DejaVuSansCondensed.ttf (fonts-dejavu-extra) not installed";
+        if (!fonts.Has(FontFace::Condensed))
+            GTEST_SKIP() << "DejaVuSansCondensed.ttf (fonts-dejavu-extra) not installed";
     }
     FontSet fonts;
 

@@ -97,8 +97,9 @@ TEST_F(TextLayoutTest, ChineseAndJapaneseBreakBetweenCharactersButNotBeforeClosi
 TEST_F(TextLayoutTest, AlignmentShiftsShorterLines) {
     LayoutOptions o;
     const auto spans = ParseRichText("wide line here\nab", 20, Color::White(), false);
-    for (auto [align, expected] : {std::pair{HorizontalAlign::Left, 0.0f}, std::pair{HorizontalAlign::Center, 0.5f},
-                                   std::pair{HorizontalAlign::Right, 1.0f}}) {
+    for (auto [align, expected] :
+         {std::pair{HorizontalAlign::Left, 0.0f}, std::pair{HorizontalAlign::Center, 0.5f},
+          std::pair{HorizontalAlign::Right, 1.0f}}) {
         o.align = align;
         const TextLayout l = LayoutText(fonts, spans, o);
         ASSERT_EQ(l.lines.size(), 2u);
@@ -141,7 +142,8 @@ TEST(FontSet, AMissingFontIsNamedWithItsPackage) {
     EXPECT_FALSE(fonts.ok());
     EXPECT_NE(fonts.error().find("DejaVuSans.ttf (Debian package fonts-dejavu-core)"), std::string::npos)
         << fonts.error();
-    EXPECT_NE(fonts.error().find("DroidSansFallbackFull.ttf (Debian package fonts-droid-fallback)"), std::string::npos);
+    EXPECT_NE(fonts.error().find("DroidSansFallbackFull.ttf (Debian package fonts-droid-fallback)"),
+              std::string::npos);
     EXPECT_NE(fonts.error().find("/nonexistent-font-folder"), std::string::npos) << "says where it looked";
 }
 
@@ -151,7 +153,8 @@ TEST(FontSet, CoversEveryCharacterOfTheNineLanguages) {
     FontSet fonts;
     ASSERT_TRUE(fonts.ok()) << fonts.error();
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(VK_SOURCE_ASSETS_DIR) + "/Languages")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(VK_SOURCE_ASSETS_DIR) + "/Languages")) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
@@ -181,9 +184,9 @@ TEST(Utf8, MalformedBytesReadAsReplacementAndNeverOverrun) {
              {"a\xC3\xA9", U"aé"},
              {"\xE4\xB8\xAD", U"中"},
              {"\xF0\x9F\x98\x80", U"\U0001F600"},
-             {"\xC3", U"\uFFFD"},             // cut short at the end
-             {"\xE4\xB8", U"\uFFFD\uFFFD"},   // cut short: each byte on its own
-             {"\xC3(", U"\uFFFD("},           // a continuation byte missing
+             {"\xC3", U"\uFFFD"},            // cut short at the end
+             {"\xE4\xB8", U"\uFFFD\uFFFD"},  // cut short: each byte on its own
+             {"\xC3(", U"\uFFFD("},          // a continuation byte missing
              {"\xFF", U"\uFFFD"},
          }) {
         std::u32string out;

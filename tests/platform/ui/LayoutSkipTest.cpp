@@ -18,8 +18,8 @@ class CountingDriver : public Component, public LayoutDriver {
     VK_COMPONENT(CountingDriver)
 public:
     int passes = 0;
-    float input = 0;     // stands for a field the driver's result depends on
-    bool keyed = true;   // false: it cannot tell its inputs
+    float input = 0;    // stands for a field the driver's result depends on
+    bool keyed = true;  // false: it cannot tell its inputs
     void DriveChildren(RectTransform&) override { ++passes; }
     bool KeyLayoutInputs(std::size_t& key) override {
         MixLayoutKey(key, input);
@@ -73,14 +73,20 @@ TEST_F(LayoutSkip, EveryKindOfChangeIsLaidOutInTheNextFrame) {
     };
     const Case cases[] = {
         {"a group field", [](LayoutSkip& t) { t.group->spacing = 30; }, 130},
-        {"a child's size", [](LayoutSkip& t) { t.a->SetSizeDelta({150, 20}); }, 150},
+        {"a child's size",
+         [](LayoutSkip& t) {
+             t.a->SetSizeDelta({150, 20});
+         },
+         150},
         {"a child hidden", [](LayoutSkip& t) { t.a->gameObject().SetActive(false); }, 0},
         {"the sibling order", [](LayoutSkip& t) { t.b->transform().SetSiblingIndex(0); }, 0},
-        {"a child added", [](LayoutSkip& t) {
+        {"a child added",
+         [](LayoutSkip& t) {
              t.MakeRect("C", &t.row->gameObject(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {70, 20})
                  ->transform()
                  .SetSiblingIndex(0);
-         }, 170},
+         },
+         170},
         {"the group disabled", [](LayoutSkip& t) { t.group->SetEnabled(false); }, 100},
         {"a child moved out of the canvas", [](LayoutSkip& t) { t.a->transform().SetParent(nullptr); }, 0},
     };
