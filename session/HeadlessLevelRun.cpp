@@ -131,10 +131,12 @@ void HeadlessLevelRun::LateUpdate() {
     }
     if (reported_) return;
     // Shots left, nothing in flight and no input to come: the level would wait for ever.
-    const bool idle = exitOnEnd && inputPending && !inputPending() && inputOpen_ &&
-                      GameController::ShotsInFlight() == 0 && !SomethingMoves(runtime);
+    const bool waiting =
+        exitOnEnd && inputPending && !inputPending() && inputOpen_ && GameController::ShotsInFlight() == 0;
+    const bool idle = waiting && !SomethingMoves(runtime);
     waited_ = idle ? waited_ + Time::deltaTime() : 0.0f;
-    if (waited_ >= kUndecidedSeconds) {
+    waitedMoving_ = waiting ? waitedMoving_ + Time::deltaTime() : 0.0f;
+    if (waited_ >= kUndecidedSeconds || waitedMoving_ >= kUndecidedMovingSeconds) {
         Report(UndecidedLine(mode, level, shots));
         exitCode_ = kUndecidedExitCode;
         if (exitOnEnd) Application::Quit(exitCode_);

@@ -25,6 +25,9 @@ class HeadlessLevelRun : public Component {
     VK_COMPONENT(HeadlessLevelRun)
 public:
     static constexpr float kUndecidedSeconds = 5.0f;  // of game time, waiting for a shot
+    // Waiting for a shot that cannot come ends the run after this long even while something still
+    // moves: a bazooka firing at the gunner for ever would otherwise keep the level open.
+    static constexpr float kUndecidedMovingSeconds = 60.0f;
     static constexpr int kUndecidedExitCode = 3;
 
     GameMode mode = GameMode::Standard;
@@ -64,7 +67,8 @@ private:
     int exitCode_ = -1;  // once the run may end
     int decidedListener_ = 0;
     bool inputOpen_ = false;
-    float waited_ = 0.0f;  // game seconds the level has waited for input with none left to come
+    float waited_ = 0.0f;        // game seconds the level has waited for input with none left to come
+    float waitedMoving_ = 0.0f;  // the same, counting the time something moved
 };
 
 }  // namespace vk
