@@ -1,9 +1,9 @@
 #include "core/Explosion.h"
 
 #include "core/Explodable.h"
+#include "core/GameData.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -32,12 +32,8 @@ int Explosion::Blast(const Settings& s) {
     return reached;
 }
 
-bool Explosion::IsOnLayer(const GameObject& object, const char* layerName) {
-    return LayerMask::LayerToName(object.layer) == layerName;
-}
-
 bool Explosion::NotABullet(const GameObject& object) {
-    return !IsOnLayer(object, "Bullet");
+    return object.layer != GameData::BULLET_LAYER();
 }
 
 }  // namespace vk

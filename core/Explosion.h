@@ -37,7 +37,6 @@ public:
 
     // The rule most blasts use: anything but a bullet.
     static bool NotABullet(const GameObject& object);
-    static bool IsOnLayer(const GameObject& object, const char* layerName);
 };
 
 }  // namespace vk

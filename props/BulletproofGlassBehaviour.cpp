@@ -1,6 +1,7 @@
 #include "props/BulletproofGlassBehaviour.h"
 
-#include "core/Explosion.h"
+#include "core/GameData.h"
+#include "platform/core/GameObject.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/Collision2D.h"
 #include "props/PropEffects.h"
@@ -11,7 +12,7 @@ VK_REGISTER_COMPONENT(BulletproofGlassBehaviour);
 
 void BulletproofGlassBehaviour::OnCollisionEnter2D(const Collision2D& collision) {
     if (!collision.gameObject) return;
-    if (Explosion::IsOnLayer(*collision.gameObject, "Bullet") ||
+    if (collision.gameObject->layer == GameData::BULLET_LAYER() ||
         collision.relativeVelocity.Magnitude() > kRingVelocity)
         PropEffects::Play("snd_hit_glass");
 }

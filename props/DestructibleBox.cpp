@@ -1,7 +1,7 @@
 #include "props/DestructibleBox.h"
 
-#include "core/Explosion.h"
 #include "core/GameActions.h"
+#include "core/GameData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
@@ -24,7 +24,7 @@ void DestructibleBox::Reflect(Reflector& r) {
 
 void DestructibleBox::OnCollisionEnter2D(const Collision2D& collision) {
     if (!collision.gameObject) return;
-    if (Explosion::IsOnLayer(*collision.gameObject, "Bullet") ||
+    if (collision.gameObject->layer == GameData::BULLET_LAYER() ||
         collision.relativeVelocity.Magnitude() >= destroyVelocityThreshold)
         DestroyBox();
 }

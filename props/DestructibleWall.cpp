@@ -1,6 +1,6 @@
 #include "props/DestructibleWall.h"
 
-#include "core/Explosion.h"
+#include "core/GameData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
@@ -28,7 +28,7 @@ void DestructibleWall::Awake() {
 }
 
 void DestructibleWall::OnCollisionEnter2D(const Collision2D& collision) {
-    if (collision.gameObject && Explosion::IsOnLayer(*collision.gameObject, "Bullet")) OnWallHit();
+    if (collision.gameObject && collision.gameObject->layer == GameData::BULLET_LAYER()) OnWallHit();
 }
 
 void DestructibleWall::OnWallHit() {

@@ -2,6 +2,7 @@
 
 #include "core/Explosion.h"
 #include "core/GameActions.h"
+#include "core/GameData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
@@ -33,12 +34,12 @@ void ExplosionBox::Awake() {
 void ExplosionBox::OnCollisionEnter2D(const Collision2D& collision) {
     if (!canExplodeByCollsion || !collision.gameObject) return;
     const GameObject& other = *collision.gameObject;
-    if (Explosion::IsOnLayer(other, "Bullet")) {
+    if (other.layer == GameData::BULLET_LAYER()) {
         Explode();
         return;
     }
     if (collision.relativeVelocity.Magnitude() >= explodingVelocityThreshold &&
-        !Explosion::IsOnLayer(other, "Grenade"))
+        other.layer != GameData::GRENADE_LAYER())
         Explode();
 }
 

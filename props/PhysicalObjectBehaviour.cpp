@@ -1,6 +1,7 @@
 #include "props/PhysicalObjectBehaviour.h"
 
-#include "core/Explosion.h"
+#include "core/GameData.h"
+#include "platform/core/GameObject.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/Collision2D.h"
 #include "props/PropEffects.h"
@@ -10,7 +11,7 @@ namespace vk {
 VK_REGISTER_COMPONENT(PhysicalObjectBehaviour);
 
 void PhysicalObjectBehaviour::OnCollisionEnter2D(const Collision2D& collision) {
-    if (!collision.gameObject || Explosion::IsOnLayer(*collision.gameObject, "Bullet")) return;
+    if (!collision.gameObject || collision.gameObject->layer == GameData::BULLET_LAYER()) return;
     if (collision.relativeVelocity.Magnitude() > kKnockVelocity) PropEffects::Play("snd_physical_object_hit");
 }
 
