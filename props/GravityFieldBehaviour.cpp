@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -10,16 +9,11 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "props/GravityFieldAnimation.h"
+#include "props/PropEffects.h"
 
 namespace vk {
 
 VK_REGISTER_COMPONENT(GravityFieldBehaviour);
-
-namespace {
-void PlaySound(const char* name) {
-    if (AudioController* audio = AudioController::instance()) audio->Play(name);
-}
-}  // namespace
 
 void GravityFieldBehaviour::Reflect(Reflector& r) {
     r.Field("_collider", _collider);
@@ -126,13 +120,13 @@ void GravityFieldBehaviour::DisableField() {
 }
 
 void GravityFieldBehaviour::StartGrowing() {
-    PlaySound("snd_force_field_activate");
+    PropEffects::Play("snd_force_field_activate");
     shrinking_ = false;
     growing_ = true;
 }
 
 void GravityFieldBehaviour::StartShrinking() {
-    PlaySound("snd_force_field_deactivate");
+    PropEffects::Play("snd_force_field_deactivate");
     growing_ = false;
     shrinking_ = true;
 }
