@@ -107,10 +107,8 @@ void LaserBehaviour::UpdateBeamSize() {
     const Transform& t = origin->transform();
     const RaycastHit2D hit =
         Physics2D::Raycast(t.position(), -t.up(), kMaxDistance, rayMask, QueryTriggers::Ignore);
-    if (!hit)
-        SetBeamSize(kMaxDistance);
-    else if (hit.distance != BeamDistance())
-        SetBeamSize(hit.distance);
+    const float distance = hit ? hit.distance : kMaxDistance;
+    if (distance != BeamDistance()) SetBeamSize(distance);
 }
 
 void LaserBehaviour::SetBeamSize(float distance) {
