@@ -10,12 +10,6 @@
 namespace vk {
 
 namespace {
-PlayerData* Profile() {
-    return UserPreferences::Live();
-}
-void SaveProfile() {
-    UserPreferences::SaveLive();
-}
 // The cadences; null at shut-down, when nothing is due any more.
 const Globals* Cadence() {
     return Globals::IsQuitting() ? nullptr : Globals::instance();
@@ -38,14 +32,14 @@ bool GameEndPermissions::Matches(int count, int start, int frequency) {
 }
 
 bool GameEndPermissions::CanAdBeShow(bool /*won*/) {
-    const PlayerData* p = Profile();
+    const PlayerData* p = UserPreferences::Live();
     const Globals* g = Cadence();
     if (!p || !g || p->adsDisabled_IAP) return false;
     return Matches(p->completedGamesNumber, g->showAdsFirstAppearAfterLevel, g->showAdsFrequency);
 }
 
 bool GameEndPermissions::CanRestartAdBeShow() {
-    const PlayerData* p = Profile();
+    const PlayerData* p = UserPreferences::Live();
     const Globals* g = Cadence();
     if (!p || !g || p->adsDisabled_IAP) return false;
     if (p->completedGamesNumber < g->showAdsFirstAppearAfterLevel) return false;
@@ -53,7 +47,7 @@ bool GameEndPermissions::CanRestartAdBeShow() {
 }
 
 bool GameEndPermissions::CanRateAppBeShow() {
-    const PlayerData* p = Profile();
+    const PlayerData* p = UserPreferences::Live();
     const Globals* g = Cadence();
     if (!p || !g || p->gameRated) return false;
     return Matches(p->completedGamesNumber, g->rateAppPanelFirstAppearAfterLevel,
@@ -61,10 +55,10 @@ bool GameEndPermissions::CanRateAppBeShow() {
 }
 
 void GameEndPermissions::IncreaseCompletedGames() {
-    PlayerData* p = Profile();
+    PlayerData* p = UserPreferences::Live();
     if (!p) return;
     ++p->completedGamesNumber;
-    SaveProfile();
+    UserPreferences::SaveLive();
 }
 
 bool GameEndPermissions::RequestRateAppPanel() {
@@ -85,18 +79,18 @@ GameEndPermissions::AdsResult GameEndPermissions::RequestAd(bool /*won*/) {
 }
 
 GameEndPermissions::AdsResult GameEndPermissions::ShowRestartAd() {
-    PlayerData* p = Profile();
+    PlayerData* p = UserPreferences::Live();
     if (!p) return {};
     ++p->completedGamesNumber;
     ++p->gameRestarts;
-    SaveProfile();
+    UserPreferences::SaveLive();
     AdsResult result;
     if (CanRestartAdBeShow()) result.adDisplayed = ShowAd();
     return result;
 }
 
 bool GameEndPermissions::ShowAd() {
-    PlayerData* p = Profile();
+    PlayerData* p = UserPreferences::Live();
     if (!p || p->adsDisabled_IAP) return false;
     if (!AdsController::InterstitialAdLoaded()) {
         YandexAnalyticsController::AdsAvailable("interstitial", "level_finish", "not_avaible");
@@ -105,14 +99,14 @@ bool GameEndPermissions::ShowAd() {
     // Saved now, not with some later save: a player who quits during the advert would otherwise
     // lose the count, and the offer that comes with every few interstitials would slip.
     ++p->displayedInterstitialAdsNumber;
-    SaveProfile();
+    UserPreferences::SaveLive();
     if (AdsController* ads = AdsController::instance()) ads->ShowInterstitialAd();
     YandexAnalyticsController::AdsAvailable("interstitial", "level_finish", "success");
     return true;
 }
 
 bool GameEndPermissions::ShowDiscountPanel() {
-    const PlayerData* p = Profile();
+    const PlayerData* p = UserPreferences::Live();
     const Globals* g = Cadence();
     if (!p || !g) return false;
     if (!MultipleOf(p->displayedInterstitialAdsNumber - g->showDiscountAdsAfter, g->showDiscountAdsRatio))

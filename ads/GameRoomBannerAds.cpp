@@ -30,16 +30,16 @@ void GameRoomBannerAds::OnEnable() {
 }
 
 void GameRoomBannerAds::Start() {
-    UserPreferences* prefs = UserPreferences::IsQuitting() ? nullptr : UserPreferences::instance();
-    if (prefs && prefs->playerData.adsDisabled_IAP) return;
+    const PlayerData* profile = UserPreferences::Live();
+    if (profile && profile->adsDisabled_IAP) return;
     StartRoutine(ShowAfterDelay());
 }
 
 Routine GameRoomBannerAds::ShowAfterDelay() {
     co_await Wait::Seconds(kShowDelay);
     // Bought during the wait: the banner stays away.
-    UserPreferences* prefs = UserPreferences::IsQuitting() ? nullptr : UserPreferences::instance();
-    if (prefs && prefs->playerData.adsDisabled_IAP) co_return;
+    const PlayerData* profile = UserPreferences::Live();
+    if (profile && profile->adsDisabled_IAP) co_return;
     if (AdsController::IsQuitting()) co_return;
     if (AdsController* ads = AdsController::instance()) ads->ShowBannerAd();
 }

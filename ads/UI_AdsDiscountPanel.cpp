@@ -28,10 +28,10 @@ void UI_AdsDiscountPanel::Reflect(Reflector& r) {
 }
 
 void UI_AdsDiscountPanel::Awake() {
-    UserPreferences* prefs = UserPreferences::IsQuitting() ? nullptr : UserPreferences::instance();
+    PlayerData* profile = UserPreferences::Live();
     discountTimes = AdsDictountTimes::Load(discountTimesAsset);
-    if (!prefs || prefs->playerData.adsDisabled_IAP ||
-        !discountTimes.DiscountTimeExists(prefs->playerData.displayedAdsDiscounts)) {
+    if (!profile || profile->adsDisabled_IAP ||
+        !discountTimes.DiscountTimeExists(profile->displayedAdsDiscounts)) {
         removedAtOnce_ = true;
         Runtime::Current().Destroy(&gameObject());
         return;
@@ -39,9 +39,9 @@ void UI_AdsDiscountPanel::Awake() {
     panelAnimation = Ref<CanvasPanelAnimation>::From(gameObject().GetComponent<CanvasPanelAnimation>());
     if (!BackManager::IsQuitting())
         if (BackManager* back = BackManager::instance()) registered_ = back->RegisterObject(this);
-    const int seconds = discountTimes.GetDiscountTime(prefs->playerData.displayedAdsDiscounts);
-    ++prefs->playerData.displayedAdsDiscounts;
-    prefs->Save();
+    const int seconds = discountTimes.GetDiscountTime(profile->displayedAdsDiscounts);
+    ++profile->displayedAdsDiscounts;
+    UserPreferences::SaveLive();
     // Bought from this panel (or anywhere) while it is up: nothing left to offer.
     noAdsHandler_ = GameActions::NoAdsIAPObtained.Add([this] { OnNoAdsObtained(); });
     if (CountdownTimer* countdown = timer.get()) {

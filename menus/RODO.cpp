@@ -20,8 +20,8 @@ bool RODO::IsInEuropeanUnion() {
 
 void RODO::TryOpenRODOPanel() {
     const bool inUnion = IsInEuropeanUnion();
-    UserPreferences* prefs = UserPreferences::IsQuitting() ? nullptr : UserPreferences::instance();
-    const bool accepted = prefs && prefs->playerData.RODOAccepted;
+    const PlayerData* profile = UserPreferences::Live();
+    const bool accepted = profile && profile->RODOAccepted;
     if (inUnion && !accepted) {
         // Until the player agrees on the panel, no advert loads.
         Templates::Instantiate(kInfoPanel);

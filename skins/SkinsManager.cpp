@@ -10,18 +10,6 @@ namespace vk {
 
 VK_REGISTER_COMPONENT(SkinsManager);
 
-namespace {
-PlayerData* Profile() {
-    if (UserPreferences::IsQuitting()) return nullptr;
-    UserPreferences* prefs = UserPreferences::instance();
-    return prefs ? &prefs->playerData : nullptr;
-}
-void SaveProfile() {
-    if (UserPreferences::IsQuitting()) return;
-    if (UserPreferences* prefs = UserPreferences::instance()) prefs->Save();
-}
-}  // namespace
-
 void SkinsManager::Awake() {
     Reload();
 }
@@ -40,7 +28,7 @@ void SkinsManager::Reload() {
         skin.isUnlocked = true;
         if (!CurrentSkin(skin.type)) SetCurrent(skin.type, &skin);
     }
-    const PlayerData* profile = Profile();
+    const PlayerData* profile = UserPreferences::Live();
     if (profile)
         for (const SkinKeyValuePair& pair : profile->equippedSkins)
             if (SkinData* skin = GetSkinData(pair.name)) SetCurrent(skin->type, skin);
@@ -102,19 +90,19 @@ void SkinsManager::UnlockSkin(const std::string& skinName) {
 void SkinsManager::UnlockSkin(SkinData* skinData, bool save) {
     if (!skinData) return;
     skinData->isUnlocked = true;
-    if (PlayerData* profile = Profile()) {
+    if (PlayerData* profile = UserPreferences::Live()) {
         auto& owned = profile->unlockedSkinsNames;
         if (std::find(owned.begin(), owned.end(), skinData->name) == owned.end())
             owned.push_back(skinData->name);
     }
-    if (save) SaveProfile();
+    if (save) UserPreferences::SaveLive();
 }
 
 void SkinsManager::EquipSkin(SkinData* skinData) {
     if (!skinData) return;
     SetCurrent(skinData->type, skinData);
     OnSkinEquipped.Rise(skinData);
-    if (PlayerData* profile = Profile()) {
+    if (PlayerData* profile = UserPreferences::Live()) {
         auto& pairs = profile->equippedSkins;
         auto same = std::find_if(pairs.begin(), pairs.end(),
                                  [skinData](const SkinKeyValuePair& p) { return p.type == skinData->type; });
@@ -123,7 +111,7 @@ void SkinsManager::EquipSkin(SkinData* skinData) {
         else
             pairs.push_back({skinData->type, skinData->name});
     }
-    SaveProfile();
+    UserPreferences::SaveLive();
 }
 
 bool SkinsManager::IsEquipped(const SkinData* skinData) const {

@@ -69,8 +69,7 @@ bool IAPController::ConsumeProduct(const std::string& productId) {
         return false;
     }
     product->Consume();
-    if (!UserPreferences::IsQuitting())
-        if (UserPreferences* prefs = UserPreferences::instance()) prefs->Save();
+    UserPreferences::SaveLive();
     OnIAPBought.Invoke(product);
     return true;
 }
