@@ -28,10 +28,8 @@ void CharacterSkin::EquipCurrentSkinSet() {
     if (SkinsManager::IsQuitting()) return;
     SkinsManager* manager = SkinsManager::instance();
     if (!manager) return;
-    if (const SkinData* gun = manager->CurrentSkin(SkinPartType::Gun))
-        if (SpriteRenderer* renderer = gunRenderer.get()) renderer->sprite = gun->assetObject;
-    if (const SkinData* body = manager->CurrentSkin(SkinPartType::Body))
-        if (const SpriteAtlas* atlas = FindAtlas(body->assetObject)) EquipAtlas(atlas);
+    EquipSkin(manager->CurrentSkin(SkinPartType::Gun));
+    EquipSkin(manager->CurrentSkin(SkinPartType::Body));
 }
 
 void CharacterSkin::EquipAtlas(const SpriteAtlas* atlas) {
