@@ -94,8 +94,8 @@ struct EndPanelRuns : test::AudioFixture {
         return Play(data, level, RecordedWin(level),
                     "--exit-on-end --seconds 60 --ads fill --ads-auto-close");
     }
-    // Wins, presses next on the win panel, then restart on the next level's HUD (a restart saves
-    // the profile, so the interstitial count the panel kept in memory reaches the file).
+    // Wins, presses next on the win panel, then restart on the next level's HUD (a restart counts
+    // as a finished game; the interstitial count is saved when the advert is shown).
     GameRun WinAndGoOn(const std::string& data, int level) {
         std::ostringstream taps;
         taps << kPanelTapAt << " tap BigContinueButton\n" << kHudTapAt << " tap RestartButton\n";
