@@ -39,6 +39,12 @@ void LocalAdNetwork::LogEvent(Kind kind, const char* event, const std::string& p
               " placement=" + (placement.empty() ? "-" : placement));
 }
 
+void LocalAdNetwork::DisplayFailed(Kind kind, const std::string& placement) {
+    LogEvent(kind, "failed", placement);
+    Log::Warning(std::string(KindTitle(kind)) +
+                 " Ad failed to display, error code: " + std::to_string(kDisplayError));
+}
+
 std::string LocalAdNetwork::Placement(Kind kind) const {
     switch (kind) {
         case Kind::Interstitial:
@@ -133,9 +139,7 @@ void LocalAdNetwork::Show(Kind kind) {
     const std::string placement = Placement(kind);
     if (StateOf(kind) != State::Loaded || showing_) {
         // Asked without checking readiness, or over another advert: nothing to show.
-        LogEvent(kind, "failed", placement);
-        Log::Warning(std::string(KindTitle(kind)) +
-                     " Ad failed to display, error code: " + std::to_string(kDisplayError));
+        DisplayFailed(kind, placement);
         return;
     }
     Random& random = Runtime::Current().random();
@@ -146,9 +150,7 @@ void LocalAdNetwork::Show(Kind kind) {
     if (!view) {
         if (obj) Runtime::Current().Destroy(obj);
         StateOf(kind) = State::Idle;
-        LogEvent(kind, "failed", placement);
-        Log::Warning(std::string(KindTitle(kind)) +
-                     " Ad failed to display, error code: " + std::to_string(kDisplayError));
+        DisplayFailed(kind, placement);
         Load(kind);
         return;
     }

@@ -54,6 +54,8 @@ public:
 private:
     enum class State { Idle, Loading, Loaded, Showing };
     State& StateOf(Kind kind);
+    // The failed event and the network's warning, when a loaded advert cannot be shown.
+    static void DisplayFailed(Kind kind, const std::string& placement);
     void Load(Kind kind);
     static Routine LoadAfterLatency(LocalAdNetwork* self, std::shared_ptr<bool> alive, Kind kind,
                                     float seconds);
