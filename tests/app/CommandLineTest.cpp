@@ -1,17 +1,16 @@
 // The three executables as a newcomer meets them: every tool answers --help, every bad value gets
 // one clear line and a non-zero status, and a scripted level run always ends.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/ProgramRun.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -39,16 +38,13 @@ std::string Quote(const std::string& s) {
 ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, const std::string& tag,
                 const std::string& env = "") {
     const fs::path errFile = Scratch(tag + ".err");
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + env + " " + Quote(Tool(tool));
+    std::string command = env + " " + Quote(Tool(tool));
     for (const std::string& a : args) command += " " + Quote(a);
     command += " </dev/null 2>" + Quote(errFile.string());
+    const test::ProgramRun program = test::RunProgram(command);
     ToolRun run;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 512> buffer{};
-        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.out += buffer.data();
-        const int raw = ::pclose(pipe);
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
+    run.status = program.status;
+    run.out = program.out;
     std::ifstream in(errFile);
     std::string line;
     while (std::getline(in, line))

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +19,7 @@
 #include "profile/StorageSettings.h"
 #include "profile/UserPreferences.h"
 #include "tests/audio/AudioTestSupport.h"
+#include "tests/support/ProgramRun.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -72,18 +71,14 @@ struct EndPanelRuns : test::AudioFixture {
         const fs::path scriptFile = work / ("script-" + std::to_string(runs_) + ".txt");
         const fs::path logFile = work / ("log-" + std::to_string(runs_++) + ".txt");
         std::ofstream(scriptFile) << script;
-        const std::string command =
-            std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + VK_VANTOR_EXE +
-            "' --headless --mode standard --level " + std::to_string(level) + " --data-dir '" + data +
-            "' --script '" + scriptFile.string() + "' --log '" + logFile.string() + "' " + options + " 2>&1";
+        const std::string command = std::string("'") + VK_VANTOR_EXE +
+                                    "' --headless --mode standard --level " + std::to_string(level) +
+                                    " --data-dir '" + data + "' --script '" + scriptFile.string() +
+                                    "' --log '" + logFile.string() + "' " + options + " 2>&1";
+        const test::ProgramRun program = test::RunProgram(command);
         GameRun run;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            std::array<char, 512> buffer{};
-            while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
-                run.output += buffer.data();
-            const int raw = ::pclose(pipe);
-            run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        }
+        run.status = program.status;
+        run.output = program.out;
         std::ifstream in(logFile);
         std::ostringstream text;
         text << in.rdbuf();

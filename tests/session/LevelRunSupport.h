@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <semaphore>
 #include <string>
 #include <thread>
+
+#include "tests/support/ProgramRun.h"
 
 namespace vk::test {
 
@@ -43,18 +43,15 @@ inline LevelRunResult PlayLevelRun(const LevelRunRequest& r) {
     const fs::path data = fs::temp_directory_path() / ("vk-level-run-" + std::to_string(::getpid()) + "-" +
                                                        r.mode + "-" + r.tag + "-" + std::to_string(r.level));
     fs::remove_all(data);
-    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + VK_VANTOR_EXE +
-                          "' --headless --mode " + r.mode + " --level " + std::to_string(r.level) +
-                          " --exit-on-end --seconds 60 --window " + r.window + " --data-dir '" +
-                          data.string() + "'";
+    std::string command = std::string("'") + VK_VANTOR_EXE + "' --headless --mode " + r.mode + " --level " +
+                          std::to_string(r.level) + " --exit-on-end --seconds 60 --window " + r.window +
+                          " --data-dir '" + data.string() + "'";
     if (!r.script.empty()) command += " --script '" + r.script + "'";
     command += " 2>/dev/null";
+    const ProgramRun program = RunProgram(command);
     LevelRunResult run;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 512> buffer{};
-        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.output += buffer.data();
-        run.status = ::pclose(pipe);
-    }
+    run.status = program.status;
+    run.output = program.out;
     fs::remove_all(data);
     return run;
 }

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Screen.h"
+#include "tests/support/ProgramRun.h"
 
 using namespace vk;
 using namespace vk::solve;
@@ -237,19 +236,16 @@ TEST(SolverReplay, EmittedScriptWinsInTheGame) {
     fs::remove_all(dir);
     ASSERT_TRUE(EmitScripts(report, dir.string(), error)) << error;
     const std::string command =
-        std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + VK_VANTOR_EXE +
+        std::string("'") + VK_VANTOR_EXE +
         "' --headless --mode standard --level 1 --exit-on-end --seconds 60 --script '" +
         (dir / ScriptFileName(GameMode::Standard, 1)).string() + "' --data-dir '" + (dir / "data").string() +
         "' 2>/dev/null";
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        std::array<char, 512> buf{};
-        while (std::fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
-        EXPECT_EQ(::pclose(p), 0);
-    }
+    const test::ProgramRun run = test::RunProgram(command);
+    EXPECT_EQ(run.status, 0);
     fs::remove_all(dir);
-    EXPECT_NE(out.find("level-result mode=Standard level=1 outcome=win stars=3 shots=1"), std::string::npos)
-        << out;
+    EXPECT_NE(run.out.find("level-result mode=Standard level=1 outcome=win stars=3 shots=1"),
+              std::string::npos)
+        << run.out;
 }
 
 }  // namespace
