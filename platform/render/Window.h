@@ -71,7 +71,7 @@ private:
     bool fingerActive_ = false;
     long long fingerId_ = 0;
     mutable int drawnWidth_ = 0, drawnHeight_ = 0;  // the drawable size last copied to vk::Screen
-    bool fullscreen_ = false;  // our borderless full screen            // SDL announced the change itself
+    bool fullscreen_ = false;                       // our borderless full screen
     int restoreWidth_ = 0, restoreHeight_ = 0, restoreX_ = 0, restoreY_ = 0;  // before full screen
     EventFilter filter_;
 };
