@@ -24,7 +24,6 @@ public:
     float length() const;
     // A deferred clip's file has been read (or failed to read).
     bool loaded() const;
-    void Load() const { Decode(); }
 
     // Null (with an error logged) for a channel count other than 1 or 2 or a rate of 0 or less.
     // Float samples in [-1, 1] are stored as 16-bit.
