@@ -1,7 +1,5 @@
 #include "player/ThrowTrajectory.h"
 
-#include <cmath>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
@@ -40,6 +38,7 @@ void ThrowTrajectory::SpawnPoints() {
     trajectoryPointsParentObject = holder->ref();
     const int count = PointCount();
     points.clear();
+    shown_.reset();
     for (int i = 0; i < count; ++i) {
         GameObject* dot = Templates::Instantiate(trajectoryPointTemplate, &holder->transform());
         if (!dot) break;
@@ -53,22 +52,23 @@ void ThrowTrajectory::SpawnPoints() {
 
 std::vector<Vector2> ThrowTrajectory::CalculateTrajectory(Vector2 origin, Vector2 force, float mass) const {
     const float g = Physics2D::gravity().y;
-    const float speed = mass > 0.0f ? force.Magnitude() / mass : 0.0f;
-    const float angle = std::atan2(force.y, force.x);
+    const Vector2 velocity = mass > 0.0f ? force / mass : Vector2{};
     const int count = PointCount();
     std::vector<Vector2> out;
     out.reserve(static_cast<size_t>(count));
     // The first dot is one step into the flight, not at the hand.
     for (int i = 1; i <= count; ++i) {
         const float t = static_cast<float>(i) * trajectorySimulationDelta;
-        out.push_back({origin.x + speed * t * std::cos(angle),
-                       origin.y + speed * t * std::sin(angle) + 0.5f * g * t * t});
+        out.push_back({origin.x + velocity.x * t, origin.y + velocity.y * t + 0.5f * g * t * t});
     }
     return out;
 }
 
 void ThrowTrajectory::ShowGrenadeThrowTrajectory(Vector2 origin, Vector2 force, float mass) {
     if (GameObject* holder = trajectoryPointsParentObject.get()) holder->SetActive(true);
+    const Shown now{origin, force, mass, Physics2D::gravity().y};
+    if (shown_ == now) return;
+    shown_ = now;
     DrawTrajectory(CalculateTrajectory(origin, force, mass));
 }
 

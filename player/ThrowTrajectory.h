@@ -1,7 +1,9 @@
 #pragma once
 // The dotted arc shown while aiming a throw: where the shot will be at even steps of its first
 // second of flight, from the same impulse, mass and gravity the real throw gets. Bounces are not
-// predicted. The dots are made once and only moved while aiming.
+// predicted. The dots are made once and only moved while aiming, and only when the throw they show
+// changed.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,17 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Reflect(Reflector& r) override;
+
+private:
+    // What the dots show now; a finger held still asks for the same arc every frame.
+    struct Shown {
+        Vector2 origin;
+        Vector2 force;
+        float mass = 0.0f;
+        float gravity = 0.0f;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace vk
