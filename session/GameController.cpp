@@ -72,6 +72,17 @@ int SignedRemainder(int d, int r) {
 bool Exists(const Ref<GameObject>& obj) {
     return static_cast<bool>(obj) && !obj->isDestroyed();
 }
+
+// The level counts as completed with `stars`: its progress and the player's count of completed
+// levels reach the disk as one change, so a kill in between never keeps one alone.
+void SaveLevelCompleted(GameMode mode, int absoluteLevelId, int stars) {
+    SaveWriter::Transaction save;
+    if (GameProgress* progress = GameProgress::instance()) progress->SetProgress(mode, absoluteLevelId, stars);
+    if (UserPreferences* prefs = UserPreferences::instance()) {
+        prefs->playerData.levelsCompleted = SaturatingAdd(prefs->playerData.levelsCompleted, 1);
+        prefs->Save();
+    }
+}
 }  // namespace
 
 // Rockets are the enemies' shots: they never hold a level open.
@@ -340,16 +351,8 @@ Routine GameController::WinSequence() {
         PlayerCurrency::AddMoney(coins->CoinsCount());
     if (nextLevelLocked && lastOfWorld) PlayerCurrency::AddGems(kGemsForWorldEnd);
 
-    UserPreferences* prefs = UserPreferences::instance();
-    {
-        // Stars and coins reach the disk as one change: a kill in between never keeps one alone.
-        SaveWriter::Transaction save;
-        if (progress) progress->SetProgress(mode, level->absoluteLevelId, stars);
-        if (prefs) {
-            prefs->playerData.levelsCompleted = SaturatingAdd(prefs->playerData.levelsCompleted, 1);
-            prefs->Save();
-        }
-    }
+    // The coins just added are saved with the stars.
+    SaveLevelCompleted(mode, level->absoluteLevelId, stars);
     Decide({LevelResult::Outcome::Win, stars, shotsFired_, LoseType::NoAmmo});
 
     YandexAnalyticsController::LevelFinish(level->absoluteLevelId, "win", SecondsSinceStart(), SkinName(),
@@ -365,6 +368,7 @@ Routine GameController::WinSequence() {
     }
 
     Globals* globals = Globals::instance();
+    UserPreferences* prefs = UserPreferences::instance();
     const int completed = prefs ? prefs->playerData.levelsCompleted : 0;
     const int after = globals ? globals->wheelApearAfter : 10;
     const int ratio = globals ? globals->wheelApearRatio : 15;
@@ -503,15 +507,7 @@ void GameController::OnSkipLevel() {
     if (!level) return;
     const int worldId = level->worldId;
     const int levelId = level->levelId;
-    {
-        SaveWriter::Transaction save;
-        if (GameProgress* progress = GameProgress::instance())
-            progress->SetProgress(gameData.Mode(), level->absoluteLevelId, 0);
-        if (UserPreferences* prefs = UserPreferences::instance()) {
-            prefs->playerData.levelsCompleted = SaturatingAdd(prefs->playerData.levelsCompleted, 1);
-            prefs->Save();
-        }
-    }
+    SaveLevelCompleted(gameData.Mode(), level->absoluteLevelId, 0);
     OnNextLevel();
     CustomAnalytics::AnalyticsController::OnSkipLevelGranted(worldId, levelId);
 }
@@ -519,15 +515,7 @@ void GameController::OnSkipLevel() {
 void GameController::OnThreeStarsGain() {
     const auto level = gameData.LevelData();
     if (!level) return;
-    {
-        SaveWriter::Transaction save;
-        if (GameProgress* progress = GameProgress::instance())
-            progress->SetProgress(gameData.Mode(), level->absoluteLevelId, 3);
-        if (UserPreferences* prefs = UserPreferences::instance()) {
-            prefs->playerData.levelsCompleted = SaturatingAdd(prefs->playerData.levelsCompleted, 1);
-            prefs->Save();
-        }
-    }
+    SaveLevelCompleted(gameData.Mode(), level->absoluteLevelId, 3);
     if (endPanelsFactory)
         if (UI_WinPanel* panel = endPanelsFactory->CreateWinPanel(3)) panel->Initialize(3);
 }
