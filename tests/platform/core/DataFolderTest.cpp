@@ -7,12 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/SaveWriter.h"
+#include "tests/support/TempFolder.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -21,9 +23,8 @@ namespace {
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vk-folder-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        temp_.emplace("vk-folder");
+        dir_ = temp_->path().string();
         previous_ = DataFolder::Path();
         DataFolder::SetPath(dir_);
     }
@@ -31,8 +32,7 @@ protected:
         SaveWriter::Stop();
         DataFolder::Unlock();
         DataFolder::SetPath(previous_);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        temp_.reset();
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -42,6 +42,7 @@ protected:
     }
     std::string Read(const std::string& name) { return DataFolder::ReadText(name).value_or("<missing>"); }
 
+    std::optional<test::TempFolder> temp_;
     std::string dir_;
     std::string previous_;
 };
