@@ -57,7 +57,7 @@ SaveRead Read(const std::string& fileName, const std::string& key, FieldFaults p
     if (policy == FieldFaults::RefuseFile) return Unreadable(fileName, count, read);
 
     read.outcome = SaveRead::Outcome::SomeFieldsDefaulted;
-    if (auto target = SaveQuarantine::CopyAside(fileName, count)) {
+    if (auto target = SaveQuarantine::CopyAside(fileName, *text, count)) {
         read.keptAs = *target;
     } else {
         // The player's original values live only in that file: never write over it.

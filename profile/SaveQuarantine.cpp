@@ -33,11 +33,11 @@ std::optional<std::string> MoveAside(const std::string& fileName, const std::str
     return target;
 }
 
-std::optional<std::string> CopyAside(const std::string& fileName, const std::string& reason) {
+std::optional<std::string> CopyAside(const std::string& fileName, const std::string& text,
+                                     const std::string& reason) {
     auto target = FreeName(fileName);
-    auto text = DataFolder::ReadText(fileName);
-    std::string why = "it could not be read again";
-    if (!target || !text || !DataFolder::WriteText(*target, *text, &why)) {
+    std::string why = "no free name for it";
+    if (!target || !DataFolder::WriteText(*target, text, &why)) {
         Log::Error("Could not read all of " + fileName + " (" + reason +
                    ") and could not keep a copy of it: " + why);
         return std::nullopt;

@@ -12,8 +12,10 @@ namespace vk::SaveQuarantine {
 // Renames `fileName` (inside the data folder) aside and logs an error naming both files and the
 // reason. Returns the new name, or nothing when the file could not be renamed (also logged).
 std::optional<std::string> MoveAside(const std::string& fileName, const std::string& reason);
-// Keeps a copy of `fileName` under the same kind of name; the file itself stays.
-std::optional<std::string> CopyAside(const std::string& fileName, const std::string& reason);
+// Keeps a copy of `fileName`, whose text the caller has read, under the same kind of name; the file
+// itself stays.
+std::optional<std::string> CopyAside(const std::string& fileName, const std::string& text,
+                                     const std::string& reason);
 
 // The name MoveAside uses for a file set aside at `when` (before any "-2", "-3" that keeps an
 // earlier copy from the same second).
