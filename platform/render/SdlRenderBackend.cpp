@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/core/Application.h"
@@ -17,8 +19,31 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
+namespace {
+// Whether the machine has a GPU the accelerated renderer could use: a DRM render node. Without
+// one, GL is a software rasteriser (Mesa's llvmpipe), which loads LLVM and a thread per core
+// (some 70 MiB and 60 ms at start-up) to draw what SDL's own software renderer draws at a quarter
+// of its CPU time.
+bool HasRenderNode() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
+
+// SDL's own choice of driver (SDL_RENDER_DRIVER) is left to it.
+bool DrawInSoftware(bool forced) {
+    if (forced) return true;
+    const char* chosen = std::getenv("SDL_RENDER_DRIVER");
+    return (chosen == nullptr || *chosen == '\0') && !HasRenderNode();
+}
+}  // namespace
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowOptions& options,
                                                                    std::string& error, bool forceSoftware) {
+    forceSoftware = DrawInSoftware(forceSoftware);
+    // The window's own pixels, not a GL texture behind it: that would load GL after all.
+    if (forceSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
     b->keepHidden_ = options.hidden;
     WindowOptions hidden = options;

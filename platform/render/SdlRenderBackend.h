@@ -1,6 +1,7 @@
 #pragma once
-// Draws through SDL_Renderer: into a window (accelerated, falling back to software), or into an
-// off-screen surface with SDL's software renderer (tests, benchmarks, no video driver needed).
+// Draws through SDL_Renderer: into a window (accelerated when the machine has a GPU, software
+// otherwise or when that fails), or into an off-screen surface with SDL's software renderer
+// (tests, benchmarks, no video driver needed).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
