@@ -16,6 +16,7 @@
 #include "core/SessionState.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyTriggerCollider.h"
+#include "enemies/Ragdoll2D.h"
 #include "hud/LevelInfoPanel.h"
 #include "levels/GameplayeHelper.h"
 #include "platform/audio/AudioSystem.h"
@@ -61,8 +62,6 @@ void PrepareSolverProcess(const std::vector<std::string>& roots, int windowWidth
     DataFolder::SetPath((blocker / "saves").string());
 }
 
-namespace {
-
 // A runtime with the game host's engine services, on the level of the config.
 struct Playthrough {
     explicit Playthrough(const GameSimConfig& c) : config(c) {
@@ -104,6 +103,8 @@ struct Playthrough {
     long long steps = 0;
     bool ok = false;
 };
+
+namespace {
 
 double Distance(Vector2 a, Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -156,21 +157,25 @@ std::optional<LevelFacts> GameLevelSimulator::Probe(std::string& error) {
 }
 
 SimResult GameLevelSimulator::Run(const std::vector<Shot>& shots) {
+    using Clock = std::chrono::steady_clock;
     SimResult result;
-    const auto setupStart = std::chrono::steady_clock::now();
-    Playthrough play(config_);
-    result.setupSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - setupStart).count();
-    if (!play.ok) {
-        result.outcome = Outcome::Rejected;
-        return result;
-    }
+    const auto setupStart = Clock::now();
+    std::optional<Playthrough> built(std::in_place, config_);
+    result.setupSeconds = std::chrono::duration<double>(Clock::now() - setupStart).count();
+    if (built->ok) Play(*built, shots, result);
+    const auto teardownStart = Clock::now();
+    built.reset();
+    result.setupSeconds += std::chrono::duration<double>(Clock::now() - teardownStart).count();
+    return result;
+}
+
+void GameLevelSimulator::Play(Playthrough& play, const std::vector<Shot>& shots, SimResult& result) {
     Runtime& rt = *play.runtime;
     std::string error;
     auto script = InputScript::Parse(ShotScriptText(shots), "solver", error);
     if (!script) {
         result.outcome = Outcome::Rejected;
-        return result;
+        return;
     }
 
     std::vector<Ref<GameObject>> lastShotBullets;
@@ -256,7 +261,7 @@ SimResult GameLevelSimulator::Run(const std::vector<Shot>& shots) {
     result.enemiesAlive = EnemyController::ENEMIES_ALIVE;
     result.steps = play.steps;
     result.box2dSeconds = static_cast<double>(PhysicsWorld::Of(rt).box2dStepNanoseconds()) * 1e-9;
-    return result;
+    for (Ragdoll2D* r : rt.FindObjectsOfType<Ragdoll2D>(true)) result.ragdolls += r->RagdollEnabled();
 }
 
 }  // namespace vk::solve

@@ -10,6 +10,8 @@
 
 namespace vk::solve {
 
+struct Playthrough;
+
 struct GameSimConfig {
     GameMode mode = GameMode::Standard;
     int level = 1;
@@ -32,6 +34,7 @@ public:
     SimResult Run(const std::vector<Shot>& shots) override;
 
 private:
+    void Play(Playthrough& play, const std::vector<Shot>& shots, SimResult& result);
     GameSimConfig config_;
 };
 

@@ -39,7 +39,9 @@ struct SimResult {
     // Pending only: the earliest script time for the next press.
     double nextShotTime = 0.0;
     long long steps = 0;  // fixed physics steps simulated
-    // Where the time went (wall clock): building the runtime and level, Box2D's own steps.
+    int ragdolls = 0;     // figures lying as ragdolls at the end (their limbs dominate the physics)
+    // Where the time went (wall clock): building the runtime and level and tearing it down,
+    // Box2D's own steps.
     double setupSeconds = 0.0;
     double box2dSeconds = 0.0;
 };
