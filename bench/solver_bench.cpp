@@ -97,7 +97,11 @@ void SetCounters(benchmark::State& state, const LevelTally& t) {
     state.counters["setup"] = all.total > 0 ? all.setup / all.total : 0;
 }
 
-LevelTally pooled;
+struct LevelRow {
+    std::string name;
+    LevelTally tally;
+};
+std::vector<LevelRow> rows;
 
 void BM_Search(benchmark::State& state, GameMode mode, int level) {
     LevelTally tally;
@@ -116,14 +120,34 @@ void BM_Search(benchmark::State& state, GameMode mode, int level) {
         }
     }
     SetCounters(state, tally);
-    pooled.Add(tally);
+    if (tally.all().runs > 0)
+        rows.push_back({std::string(GameModeName(mode)) + " " + std::to_string(level), tally});
 }
 
-void PrintPooled() {
+void PrintRow(const char* name, const LevelTally& t) {
+    const Tally all = t.all();
+    std::printf("%-14s %6lld %6lld %8lld   %7.2f %7.2f   %7.2f %7.2f   %7.3f %5.1f%%\n", name, all.runs,
+                t.ragdoll.runs, all.steps, t.ragdoll.box2dUs(), t.ragdoll.engineUs(), t.miss.box2dUs(),
+                t.miss.engineUs(), all.setup / static_cast<double>(all.runs) * 1e3,
+                all.total > 0 ? all.setup / all.total * 100 : 0.0);
+}
+
+void PrintSummary() {
+    if (rows.empty()) return;
+    LevelTally pooled;
+    std::printf("\n%-14s %6s %6s %8s   %-15s   %-15s   %-13s\n", "", "", "with", "", "with ragdolls",
+                "misses", "setup");
+    std::printf("%-14s %6s %6s %8s   %7s %7s   %7s %7s   %7s %6s\n", "level", "sims", "ragdl", "steps",
+                "Box2D", "engine", "Box2D", "engine", "ms", "share");
+    for (const LevelRow& row : rows) {
+        PrintRow(row.name.c_str(), row.tally);
+        pooled.Add(row.tally);
+    }
+    PrintRow("pooled", pooled);
     const Tally all = pooled.all();
-    if (all.runs == 0) return;
     std::printf(
-        "\npooled over %lld playthroughs (%lld with ragdolls), %lld steps:\n"
+        "(us per physics step; setup per playthrough)\n\npooled over %lld playthroughs (%lld with ragdolls), "
+        "%lld steps:\n"
         "  with ragdolls: Box2D %.2f us/step, engine %.2f us/step\n"
         "  misses:        Box2D %.2f us/step, engine %.2f us/step\n"
         "  all:           Box2D %.2f us/step, engine %.2f us/step\n"
@@ -150,6 +174,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    PrintPooled();
+    PrintSummary();
     return 0;
 }
