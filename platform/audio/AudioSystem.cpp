@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/audio/AudioLowPassFilter.h"
@@ -15,16 +16,26 @@ namespace vk {
 
 AudioSystem::AudioSystem(Backend wanted) {
     if (wanted == Backend::Auto) wanted = Application::isHeadless() ? Backend::Null : Backend::Device;
-    if (wanted == Backend::Device) {
-        std::string error;
-        device_ = SdlAudioDevice::Open(error);
-        if (!device_) Log::Warning("No audio device (" + error + "); running without sound");
-    }
+    if (wanted == Backend::Device)
+        opening_ = std::async(std::launch::async, [] {
+            Opening o;
+            o.device = SdlAudioDevice::Open(o.error);
+            return o;
+        });
 }
 
 AudioSystem::~AudioSystem() = default;
 
+void AudioSystem::TakeOpenedDevice(bool wait) const {
+    if (!opening_.valid()) return;
+    if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Opening o = opening_.get();
+    device_ = std::move(o.device);
+    if (!device_) Log::Warning("No audio device (" + o.error + "); running without sound");
+}
+
 AudioSystem::Backend AudioSystem::backend() const {
+    TakeOpenedDevice(true);
     return device_ ? Backend::Device : Backend::Null;
 }
 
@@ -66,6 +77,7 @@ void AudioSystem::Compact() {
 }
 
 void AudioSystem::BeginFrame() {
+    TakeOpenedDevice(false);
     Compact();
     if (device_)
         ReadBackFromDevice();

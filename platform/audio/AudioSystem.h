@@ -4,7 +4,9 @@
 //   Null    no sound at all, for headless runs and tests: channels keep the same state, their
 //           time advances with real time × pitch, and a clip that is not looped stops at its end.
 // Auto picks Null when the application runs headless and Device otherwise; a device that cannot be
-// opened falls back to Null with a warning.
+// opened falls back to Null with a warning. The device is opened on a thread of its own (probing
+// the sound drivers can take tens of milliseconds); until it is there the channels run as with
+// Null, and a sound already playing carries on on the card from where it has got to.
 //
 // Both backends keep a log of the clips started, so tests can check what was played.
 //
@@ -12,6 +14,7 @@
 // running their hooks, and the first AudioSource otherwise adds it on demand.
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +45,7 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // Null or Device: what is actually running.
+    // Null or Device: what is actually running (waits for a device still being opened).
     Backend backend() const;
     int outputRate() const;
 
@@ -66,6 +69,12 @@ public:
     void RecordPlay(const AudioSource& source);
 
 private:
+    struct Opening {
+        std::unique_ptr<SdlAudioDevice> device;
+        std::string error;
+    };
+    // Takes the device over once its thread has opened it, or reports why not.
+    void TakeOpenedDevice(bool wait) const;
     void Compact();
     void AdvanceWithoutDevice(float realDt);
     void ReadBackFromDevice();
@@ -75,7 +84,8 @@ private:
         Ref<AudioSource> source;
         std::uint64_t id;
     };
-    std::unique_ptr<SdlAudioDevice> device_;
+    mutable std::unique_ptr<SdlAudioDevice> device_;
+    mutable std::future<Opening> opening_;
     std::vector<Entry> sources_;
     std::uint64_t nextId_ = 1;
     std::deque<PlayLogEntry> playLog_;

@@ -2,38 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <optional>
 
+#include "platform/audio/AlsaLinesHeldBack.h"
+
 namespace vk {
 namespace {
 std::atomic<bool> gDeviceOpen{false};
-
-// While SDL probes its drivers, the sound libraries under it print their own complaints to
-// standard error (ALSA: eight lines when a machine has no card). The failure that matters comes
-// back through SDL_GetError and is reported once by the caller, so their lines are held back.
-class QuietStandardError {
-public:
-    QuietStandardError() {
-        saved_ = ::dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
-        if (null >= 0) ::close(null);
-    }
-    ~QuietStandardError() {
-        if (saved_ < 0) return;
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_ = -1;
-};
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
@@ -41,7 +18,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
         error = "the audio device is already in use by another audio system";
         return nullptr;
     }
-    std::optional<QuietStandardError> quiet(std::in_place);
+    std::optional<AlsaLinesHeldBack> quiet(std::in_place);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         gDeviceOpen = false;
