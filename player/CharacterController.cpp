@@ -7,6 +7,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
 #include "platform/physics/Collision2D.h"
+#include "platform/physics/PhysicsGuard.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/BulletBehaviour.h"
 #include "player/CharacterAnimations.h"
@@ -41,6 +42,7 @@ Vector2 CharacterController::UpdateArm(Vector2 lookAt) {
     GameObject* arm = armTransform.get();
     if (!arm) return Vector2{0.0f, -1.0f} * 2.0f;
     const Vector2 d = (lookAt - arm->transform().position()).Normalized() * 2.0f;
+    if (!PhysicsGuard::IsFinite(d)) return d;  // no real aim: the arm stays, the shot is refused
     // Measured from straight down: at rest the arm hangs down, aiming right is +90.
     const float angle = Vector2::SignedAngle(Vector2{0.0f, -1.0f}, d);
     arm->transform().SetRotation(angle);
@@ -57,13 +59,15 @@ void CharacterController::OnAimUpdate(Vector2 position) {
 }
 
 void CharacterController::OnAimEnd(Vector2 position) {
-    const Vector2 d = UpdateArm(position);
-    ShootBullet(d.Normalized());
+    ShootBullet(UpdateArm(position));  // the bullet takes the direction's length off
     if (CharacterAnimations* a = animations.get()) a->OnStopAiming();
 }
 
 void CharacterController::ShootBullet(Vector2 direction) {
     const Vector2 muzzle = shootPoint ? shootPoint->transform().position() : transform().position();
+    if (!PhysicsGuard::Finite(this, "shot direction", direction) ||
+        !PhysicsGuard::Extent(this, "muzzle", muzzle))
+        return;
     GameObject* bullet = Templates::Instantiate(bulletTemplate, muzzle, 0.0f);
     loadedBullet = bullet ? bullet->ref() : Ref<GameObject>();
     if (!bullet) return;

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Box2DConvert.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsGuard.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/ShapeBuilder.h"
@@ -79,6 +80,7 @@ void Collider2D::SetSharedMaterial(const PhysicsMaterial2D& material) {
 }
 
 void Collider2D::SetDensity(float value) {
+    if (!PhysicsGuard::Finite(this, "density", value)) return;
     if (value == density_) return;
     density_ = value;
     for (b2Fixture* f : fixtures_) f->SetDensity(density_);
@@ -173,6 +175,11 @@ void Collider2D::Detach() {
     body_ = nullptr;
 }
 
+bool Collider2D::PoseUsable(const Transform& t) const {
+    return PhysicsGuard::Extent(this, "position", t.position()) &&
+           PhysicsGuard::Finite(this, "rotation", t.rotation());
+}
+
 void Collider2D::Rebuild() {
     if (isDestroyed()) {  // waiting for the end of the frame: no shapes any more
         Detach();
@@ -197,10 +204,12 @@ void Collider2D::Rebuild() {
         if (!ownBody_) {
             b2BodyDef def;
             def.type = b2_staticBody;
-            def.position = ToB2(t.position());
-            def.angle = t.rotation() * kDeg2Rad;
+            if (PoseUsable(t)) {  // otherwise at the origin
+                def.position = ToB2(t.position());
+                def.angle = t.rotation() * kDeg2Rad;
+            }
             ownBody_ = world_->box2d().CreateBody(&def);
-        } else {
+        } else if (PoseUsable(t)) {
             ownBody_->SetTransform(ToB2(t.position()), t.rotation() * kDeg2Rad);
         }
         body_ = ownBody_;
@@ -214,7 +223,7 @@ void Collider2D::Rebuild() {
     built_[0] = m.a, built_[1] = m.b, built_[2] = m.c, built_[3] = m.d, built_[4] = m.tx, built_[5] = m.ty;
 
     std::vector<BuiltShape> shapes;
-    ShapeBuilder builder(m, shapes);
+    ShapeBuilder builder(m, shapes, this);
     BuildShapes(builder);
     const bool reshaped = sameBody && Reshape(fixtures_, isTrigger_, shapes);
     if (reshaped) {
@@ -254,6 +263,7 @@ void Collider2D::CheckPose() {
         const b2Vec2 p = ownBody_->GetPosition();
         const Vector2 want = t.position();
         const float angle = t.rotation() * kDeg2Rad;
+        if (!PoseUsable(t)) return;
         if (!Near(p.x, want.x) || !Near(p.y, want.y) ||
             !Near(std::remainder(ownBody_->GetAngle() - angle, 2 * kPi), 0)) {
             WakeAround();  // bodies resting on the old place

@@ -84,6 +84,8 @@ private:
     void DestroyFixtures();
     void Detach();  // fixtures, own body and rigidbody link go
     void CheckPose();
+    // Whether the object's place and turn can be given to its own static body (logged if not).
+    bool PoseUsable(const Transform& t) const;
     void ApplyMaterial();
     void RefreshFilter();
     void WakeContacts();  // the other bodies of this collider's contacts

@@ -32,7 +32,7 @@ void DistanceJoint2D::Reflect(Reflector& r) {
 
 b2Joint* DistanceJoint2D::CreateJoint(b2World& world, b2Body* self, b2Body* other) {
     Vector2 anchorSelf, anchorOther;
-    ResolveAnchors(anchorSelf, anchorOther);
+    if (!ResolveAnchors(anchorSelf, anchorOther)) return nullptr;
     if (autoDistance_) distance_ = Vector2::Distance(anchorSelf, anchorOther);
     b2DistanceJointDef def;
     FillAnchoredJointDef(def, self, other, anchorSelf, anchorOther, enableCollision());

@@ -25,7 +25,7 @@ void FixedJoint2D::Reflect(Reflector& r) {
 
 b2Joint* FixedJoint2D::CreateJoint(b2World& world, b2Body* self, b2Body* other) {
     Vector2 anchorSelf, anchorOther;
-    ResolveAnchors(anchorSelf, anchorOther);
+    if (!ResolveAnchors(anchorSelf, anchorOther)) return nullptr;
     b2WeldJointDef def;
     FillAnchoredJointDef(def, self, other, anchorSelf, anchorOther, enableCollision());
     def.referenceAngle = self->GetAngle() - other->GetAngle();

@@ -64,7 +64,7 @@ void HingeJoint2D::Reflect(Reflector& r) {
 
 b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* self, b2Body* other) {
     Vector2 anchorSelf, anchorOther;
-    ResolveAnchors(anchorSelf, anchorOther);
+    if (!ResolveAnchors(anchorSelf, anchorOther)) return nullptr;
     b2RevoluteJointDef def;
     FillAnchoredJointDef(def, self, other, anchorSelf, anchorOther, enableCollision());
     def.referenceAngle = self->GetAngle() - other->GetAngle();

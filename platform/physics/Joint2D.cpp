@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Box2DConvert.h"
+#include "platform/physics/PhysicsGuard.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -134,13 +135,15 @@ Vector2 AnchoredJoint2D::worldConnectedAnchor() const {
     return connectedAnchor_;
 }
 
-void AnchoredJoint2D::ResolveAnchors(Vector2& worldSelf, Vector2& worldOther) {
+bool AnchoredJoint2D::ResolveAnchors(Vector2& worldSelf, Vector2& worldOther) {
     worldSelf = worldAnchor();
+    if (!PhysicsGuard::Extent(this, "anchor", worldSelf)) return false;
     if (autoConfigure_) {
         Rigidbody2D* rb = connectedRigidbody();
         connectedAnchor_ = rb ? rb->transform().InverseTransformPoint(worldSelf) : worldSelf;
     }
     worldOther = worldConnectedAnchor();
+    return PhysicsGuard::Extent(this, "connected anchor", worldOther);
 }
 
 void AnchoredJoint2D::Reflect(Reflector& r) {

@@ -109,8 +109,9 @@ public:
     void Reflect(Reflector& r) override;
 
 protected:
-    // Fills in the connected anchor when auto-configured; returns both anchors in world space.
-    void ResolveAnchors(Vector2& worldSelf, Vector2& worldOther);
+    // Fills in the connected anchor when auto-configured; gives both anchors in world space, or
+    // false (logged) when one lies where no joint can be made.
+    bool ResolveAnchors(Vector2& worldSelf, Vector2& worldOther);
 
 private:
     Vector2 anchor_;

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Box2DConvert.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsGuard.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace vk {
@@ -52,6 +53,7 @@ RaycastHit2D MakeHit(Collider2D* c, Vector2 point, Vector2 normal, float distanc
 // Every fixture whose shape contains `p` (for casts that start inside colliders).
 template <class F>
 void ForEachContaining(const Query& q, Vector2 p, F&& f) {
+    if (!PhysicsGuard::Extent(nullptr, "Physics2D point query: point", p)) return;
     struct Callback final : b2QueryCallback {
         const Query& q;
         b2Vec2 p;
@@ -99,6 +101,9 @@ std::vector<Collider2D*>& ColliderScratch() {
 
 void CastRay(const Query& q, Vector2 origin, Vector2 direction, float distance,
              std::vector<RaycastHit2D>& hits) {
+    if (!PhysicsGuard::Extent(nullptr, "Physics2D ray: origin", origin) ||
+        !PhysicsGuard::Finite(nullptr, "Physics2D ray: direction", direction))
+        return;
     const Vector2 dir = direction.Normalized();
     if (dir == Vector2{} || !(distance >= 0)) return;
     const float length = std::isfinite(distance) ? distance : kUnboundedLength;
@@ -130,6 +135,10 @@ void CastRay(const Query& q, Vector2 origin, Vector2 direction, float distance,
 
 void CastCircle(const Query& q, Vector2 origin, float radius, Vector2 direction, float distance,
                 std::vector<RaycastHit2D>& hits) {
+    if (!PhysicsGuard::Extent(nullptr, "Physics2D circle cast: origin", origin) ||
+        !PhysicsGuard::Extent(nullptr, "Physics2D circle cast: radius", radius) ||
+        !PhysicsGuard::Finite(nullptr, "Physics2D circle cast: direction", direction))
+        return;
     const Vector2 dir = direction.Normalized();
     if (dir == Vector2{} || !(distance >= 0) || !(radius > 0)) return;
     const float length = std::isfinite(distance) ? distance : kUnboundedLength;
@@ -185,6 +194,9 @@ void CastCircle(const Query& q, Vector2 origin, float radius, Vector2 direction,
 }
 
 void OverlapCircleInto(const Query& q, Vector2 point, float radius, std::vector<Collider2D*>& out) {
+    if (!PhysicsGuard::Extent(nullptr, "Physics2D overlap: centre", point) ||
+        !PhysicsGuard::Extent(nullptr, "Physics2D overlap: radius", radius))
+        return;
     if (!(radius >= 0)) return;
     b2CircleShape circle;
     circle.m_radius = radius;

@@ -11,6 +11,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Effector2D.h"
 #include "platform/physics/Joint2D.h"
+#include "platform/physics/PhysicsGuard.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WorldCallbacks.h"
 
@@ -92,6 +93,7 @@ Vector2 PhysicsWorld::gravity() const {
 }
 
 void PhysicsWorld::SetGravity(Vector2 g) {
+    if (!PhysicsGuard::Finite(nullptr, "PhysicsWorld: gravity", g)) return;
     world_->SetGravity(ToB2(g));
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }
@@ -249,6 +251,8 @@ void PhysicsWorld::PushTransforms() {
             orderDirty_ = true;
         }
         const Vector2 p = t.position();
+        if (!PhysicsGuard::Extent(rb, "position", p) || !PhysicsGuard::Finite(rb, "rotation", t.rotation()))
+            continue;  // the body stays where it was
         const float angle = t.rotation() * kDeg2Rad;
         const b2Vec2 bp = rb->body_->GetPosition();
         if (Near(p.x, bp.x, 1e-5f) && Near(p.y, bp.y, 1e-5f) &&

@@ -6,6 +6,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/Box2DConvert.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsGuard.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace vk {
@@ -50,6 +51,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
+    if (!PhysicsGuard::Finite(this, "velocity", v)) return;
     velocity_ = v;
     if (body_) body_->SetLinearVelocity(vk::ToB2(v));
 }
@@ -59,6 +61,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!PhysicsGuard::Finite(this, "angular velocity", degreesPerSecond)) return;
     angularVelocity_ = degreesPerSecond;
     if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
@@ -68,6 +71,7 @@ float Rigidbody2D::mass() const {
 }
 
 void Rigidbody2D::SetMass(float mass) {
+    if (!PhysicsGuard::Finite(this, "mass", mass)) return;
     mass_ = mass;
     useAutoMass_ = false;
     ApplyMass();
@@ -90,16 +94,19 @@ Vector2 Rigidbody2D::worldCenterOfMass() const {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    if (!PhysicsGuard::Finite(this, "gravity scale", scale)) return;
     gravityScale_ = scale;
     if (body_) body_->SetGravityScale(scale);
 }
 
 void Rigidbody2D::SetDrag(float value) {
+    if (!PhysicsGuard::Finite(this, "drag", value)) return;
     drag_ = value;
     if (body_) body_->SetLinearDamping(value);
 }
 
 void Rigidbody2D::SetAngularDrag(float value) {
+    if (!PhysicsGuard::Finite(this, "angular drag", value)) return;
     angularDrag_ = value;
     if (body_) body_->SetAngularDamping(value);
 }
@@ -121,6 +128,7 @@ Vector2 Rigidbody2D::position() const {
 }
 
 void Rigidbody2D::SetPosition(Vector2 p) {
+    if (!PhysicsGuard::Extent(this, "position", p)) return;
     Transform& t = transform();
     t.SetPosition(p);
     if (!body_) return;
@@ -134,6 +142,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
+    if (!PhysicsGuard::Finite(this, "rotation", degrees)) return;
     Transform& t = transform();
     t.SetRotation(degrees);
     if (!body_) return;
@@ -143,11 +152,13 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 target) {
+    if (!PhysicsGuard::Extent(this, "move target", target)) return;
     hasMove_ = true;
     moveTarget_ = target;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+    if (!PhysicsGuard::Finite(this, "move rotation", degrees)) return;
     hasMoveRotation_ = true;
     moveRotationTarget_ = degrees;
 }
@@ -160,6 +171,7 @@ void Rigidbody2D::SettleMass() {
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!body_) return;
+    if (!PhysicsGuard::Finite(this, "force", force)) return;
     SettleMass();
     if (mode == ForceMode2D::Impulse)
         body_->ApplyLinearImpulseToCenter(vk::ToB2(force), true);
@@ -169,6 +181,8 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
     if (!body_) return;
+    if (!PhysicsGuard::Finite(this, "force", force) || !PhysicsGuard::Extent(this, "force point", worldPoint))
+        return;
     SettleMass();
     if (mode == ForceMode2D::Impulse)
         body_->ApplyLinearImpulse(vk::ToB2(force), vk::ToB2(worldPoint), true);
@@ -178,6 +192,7 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMod
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!body_) return;
+    if (!PhysicsGuard::Finite(this, "torque", torque)) return;
     SettleMass();
     if (mode == ForceMode2D::Impulse)
         body_->ApplyAngularImpulse(torque, true);
@@ -219,8 +234,9 @@ void Rigidbody2D::OnEnable() {
     const Transform& t = transform();
     b2BodyDef def;
     def.type = ToBodyType(bodyType_);
-    def.position = vk::ToB2(t.position());
-    def.angle = t.rotation() * kDeg2Rad;
+    // An object placed where no body can be gets its body at the origin instead.
+    if (PhysicsGuard::Extent(this, "position", t.position())) def.position = vk::ToB2(t.position());
+    if (PhysicsGuard::Finite(this, "rotation", t.rotation())) def.angle = t.rotation() * kDeg2Rad;
     def.linearVelocity = vk::ToB2(velocity_);
     def.angularVelocity = angularVelocity_ * kDeg2Rad;
     def.linearDamping = drag_;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/physics/PhysicsGuard.h"
+
 namespace vk {
 namespace {
 // Box2D merges corners closer than this and needs a real area to compute a centroid.
@@ -9,16 +11,20 @@ constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
 }  // namespace
 
-ShapeBuilder::ShapeBuilder(const Affine2& localToBody, std::vector<BuiltShape>& out)
+ShapeBuilder::ShapeBuilder(const Affine2& localToBody, std::vector<BuiltShape>& out, const Component* owner)
     : m_(localToBody),
       scaleX_(std::sqrt(localToBody.a * localToBody.a + localToBody.b * localToBody.b)),
       scaleY_(std::sqrt(localToBody.c * localToBody.c + localToBody.d * localToBody.d)),
-      out_(out) {}
+      out_(out),
+      owner_(owner) {}
 
 void ShapeBuilder::AddCircle(Vector2 localCenter, float radius) {
-    if (!(radius > kWeldDistance) || !std::isfinite(radius)) return;
+    const Vector2 p = m_.Apply(localCenter);
+    if (!PhysicsGuard::Extent(owner_, "circle radius", radius) ||
+        !PhysicsGuard::Extent(owner_, "circle centre", p))
+        return;
+    if (!(radius > kWeldDistance)) return;
     b2CircleShape c;
-    Vector2 p = m_.Apply(localCenter);
     c.m_p.Set(p.x, p.y);
     c.m_radius = radius;
     out_.emplace_back(c);
@@ -26,11 +32,12 @@ void ShapeBuilder::AddCircle(Vector2 localCenter, float radius) {
 
 bool ShapeBuilder::AddPolygon(const Vector2* localPoints, int count, float extraRadius) {
     if (count < 3 || count > b2_maxPolygonVertices) return false;
+    if (!PhysicsGuard::Extent(owner_, "rounding", extraRadius)) return false;
     b2Vec2 pts[b2_maxPolygonVertices];
     int n = 0;
     for (int i = 0; i < count; ++i) {
-        Vector2 p = m_.Apply(localPoints[i]);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        const Vector2 p = m_.Apply(localPoints[i]);
+        if (!PhysicsGuard::Extent(owner_, "corner", p)) return false;
         b2Vec2 v(p.x, p.y);
         bool unique = true;
         for (int j = 0; j < n; ++j)
@@ -50,7 +57,8 @@ bool ShapeBuilder::AddPolygon(const Vector2* localPoints, int count, float extra
 
 bool ShapeBuilder::AddEdge(Vector2 localA, Vector2 localB, float extraRadius) {
     Vector2 a = m_.Apply(localA), b = m_.Apply(localB);
-    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+    if (!PhysicsGuard::Extent(owner_, "edge end", a) || !PhysicsGuard::Extent(owner_, "edge end", b) ||
+        !PhysicsGuard::Extent(owner_, "rounding", extraRadius))
         return false;
     if ((a - b).SqrMagnitude() < b2_linearSlop * b2_linearSlop) return false;
     b2EdgeShape e;

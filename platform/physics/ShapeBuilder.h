@@ -1,7 +1,8 @@
 #pragma once
 // Turns a collider's shapes, given in its object's local space, into Box2D shapes in the frame of
 // the body they go on (physics sources only). Degenerate pieces (too small for Box2D) are dropped
-// rather than handed over, since Box2D would silently replace them with a 2 x 2 box.
+// rather than handed over, since Box2D would silently replace them with a 2 x 2 box; pieces with
+// corners or sizes that are not finite or beyond any level are dropped with an error naming `owner`.
 #include <box2d/box2d.h>
 
 #include <variant>
@@ -11,11 +12,13 @@
 
 namespace vk {
 
+class Component;
+
 using BuiltShape = std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape>;
 
 class ShapeBuilder {
 public:
-    ShapeBuilder(const Affine2& localToBody, std::vector<BuiltShape>& out);
+    ShapeBuilder(const Affine2& localToBody, std::vector<BuiltShape>& out, const Component* owner = nullptr);
 
     // Lengths of the object's local x and y axes in the body frame (the absolute scale).
     float scaleX() const { return scaleX_; }
@@ -35,6 +38,7 @@ private:
     Affine2 m_;
     float scaleX_, scaleY_;
     std::vector<BuiltShape>& out_;
+    const Component* owner_;
 };
 
 }  // namespace vk

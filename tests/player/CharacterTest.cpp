@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/GameActions.h"
 #include "platform/core/Log.h"
 #include "platform/render/LineRenderer.h"
@@ -275,3 +277,20 @@ TEST_F(AimLineTest, AChainOfPrismsShowsAtMostFiveBends) {
 }
 
 }  // namespace
+
+// An aim at no real point (infinity from a broken script or screen) turns nothing into NaN: the
+// arm keeps its last angle and no shot leaves.
+TEST_F(CharacterTest, AnAimAtInfinityLeavesTheArmAndFiresNothing) {
+    const float inf = std::numeric_limits<float>::infinity();
+    controller->OnAimBegin(Shoulder() + Vector2{3.0f, 0.0f});
+    LogCapture log;
+    controller->OnAimUpdate({inf, -inf});
+    EXPECT_NEAR(arm->transform().rotation(), 90.0f, 1e-3f);
+    controller->OnAimEnd({inf, -inf});
+    Steps(5);
+    EXPECT_TRUE(shots.empty());
+    EXPECT_NEAR(arm->transform().rotation(), 90.0f, 1e-3f);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "CharacterController on '" + character->name +
+                                          "': shot direction (nan, nan) is not a finite number; refused"));
+}
