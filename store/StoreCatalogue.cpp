@@ -1,5 +1,6 @@
 #include "store/StoreCatalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -36,7 +37,8 @@ double StoreRegion::PriceOf(const std::string& product) const {
 }
 
 std::string StoreRegion::Number(double amount, bool thousands) const {
-    const int places = decimals < 0 ? 0 : decimals;
+    if (!(amount >= 0.0 && amount <= kMaxPrice)) return "";
+    const int places = std::clamp(decimals, 0, kMaxDecimals);
     const long long scale = static_cast<long long>(std::pow(10, places));
     const long long cents = std::llround(amount * static_cast<double>(scale));
     std::string whole = std::to_string(cents / scale);
@@ -54,6 +56,7 @@ std::string StoreRegion::Number(double amount, bool thousands) const {
 
 std::string StoreRegion::Format(double amount) const {
     const std::string number = Number(amount);
+    if (number.empty()) return "";
     std::string text = pattern;
     const auto at = text.find("{0}");
     return at == std::string::npos ? number : text.replace(at, 3, number);
@@ -70,6 +73,22 @@ StoreCatalogue StoreCatalogue::Load() {
         catalogue.regions.clear();
     } else if (!error.empty()) {
         Log::Warning("[STORE] " + error);
+    }
+    for (StoreRegion& region : catalogue.regions) {
+        const std::string where = std::string("[STORE] ") + kAssetPath + ": region " +
+                                  (region.codes.empty() ? std::string("(no codes)") : region.codes.front());
+        if (region.decimals < 0 || region.decimals > StoreRegion::kMaxDecimals) {
+            Log::Error(where + ": decimals " + std::to_string(region.decimals) + " is not 0 to " +
+                       std::to_string(StoreRegion::kMaxDecimals) + "; prices show 2 decimals");
+            region.decimals = 2;
+        }
+        // A price that cannot be shown is not sold: the product stays off that region's shelf.
+        std::erase_if(region.prices, [&](const StorePrice& p) {
+            if (p.price >= 0.0 && p.price <= StoreRegion::kMaxPrice) return false;
+            Log::Error(where + ": the price of " + p.product +
+                       " is not a price between 0 and 1e12; not sold");
+            return true;
+        });
     }
     return catalogue;
 }

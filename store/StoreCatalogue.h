@@ -16,6 +16,10 @@ struct StorePrice {
 };
 
 struct StoreRegion {
+    // Beyond these a price cannot be written exactly (a double's digits, a 64-bit count of cents).
+    static constexpr int kMaxDecimals = 4;
+    static constexpr double kMaxPrice = 1e12;
+
     std::vector<std::string> codes;  // upper-case region codes
     std::string currency;            // ISO code
     std::string pattern = "{0}";     // "{0}" is the amount: "${0}", "{0} zł"
@@ -26,9 +30,10 @@ struct StoreRegion {
 
     // The price of a product, or a negative value when it is not sold here.
     double PriceOf(const std::string& product) const;
-    // The amount in this region's form: 4.99 -> "4,99 zł".
+    // The amount in this region's form: 4.99 -> "4,99 zł"; "" when Number gives none.
     std::string Format(double amount) const;
-    // The bare number in this region's form: "4,99" (with or without thousands separators).
+    // The bare number in this region's form: "4,99" (with or without thousands separators); ""
+    // for an amount that is negative, not finite or above kMaxPrice.
     std::string Number(double amount, bool thousands = true) const;
     void Reflect(Reflector& r);
 };
