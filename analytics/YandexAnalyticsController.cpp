@@ -22,6 +22,13 @@ void ReportAd(const std::string& event, const std::string& adType, const std::st
 }
 }  // namespace
 
+void SkinUnlock(const std::string& skinName, const std::string& unlockType) {
+    nlohmann::ordered_json p;
+    p["skin_name"] = skinName;
+    p["unlock_type"] = unlockType;
+    Report("skin_unlock", p);
+}
+
 void LevelStart(int levelNumber) {
     nlohmann::ordered_json p;
     p["level"] = levelNumber;

@@ -14,6 +14,8 @@ void AdsStarted(const std::string& adType, const std::string& placement, const s
 void AdsWatched(const std::string& adType, const std::string& placement, const std::string& result);
 // A purchase's revenue: price and ISO currency code.
 void ReportRevenue(double price, const std::string& currency);
+// A skin given away: its name and how ("specific_daily", "random_ads", "random_currency").
+void SkinUnlock(const std::string& skinName, const std::string& unlockType);
 void PaymentSucceed(const std::string& appID, const std::string& currencyCode, double price,
                     const std::string& type);
 

@@ -11,4 +11,8 @@ void DailyBonusSaveData::CreateDatesFromTicks() {
     lastLoginDate = LocalClock::FromTicks(lastLoginDateTicks);
 }
 
+void DailyBonusSaveData::IncrementDaysCollected() {
+    daysCollected = daysCollected >= 0 && daysCollected < kCycleDays - 1 ? daysCollected + 1 : 0;
+}
+
 }  // namespace vk

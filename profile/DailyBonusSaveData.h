@@ -7,6 +7,8 @@
 namespace vk {
 
 struct DailyBonusSaveData {
+    static constexpr int kCycleDays = 90;  // the table's length: after day 90 comes day 1
+
     long long firstLoginDateTicks;  // local ticks; set when the record is created
     long long lastLoginDateTicks = 0;
     int daysCollected = 0;
@@ -17,6 +19,8 @@ struct DailyBonusSaveData {
 
     DailyBonusSaveData();
     void CreateDatesFromTicks();
+    // The next day of the cycle; a count out of range (a hand-edited save) starts again at 0.
+    void IncrementDaysCollected();
 
     void Reflect(Reflector& r) {
         r.Field("firstLoginDateTicks", firstLoginDateTicks);

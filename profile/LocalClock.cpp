@@ -1,6 +1,7 @@
 #include "profile/LocalClock.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 
@@ -32,6 +33,38 @@ LocalTime ToLocal(system_clock::time_point when) {
 
 LocalTime Now() {
     return ToLocal(Device::Now());
+}
+
+system_clock::time_point ToSystem(LocalTime when) {
+    const auto day = floor<days>(when);
+    const year_month_day ymd{day};
+    const hh_mm_ss<Ticks> hms{when - day};
+    std::tm tm{};
+    tm.tm_year = static_cast<int>(ymd.year()) - 1900;
+    tm.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
+    tm.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    tm.tm_hour = static_cast<int>(hms.hours().count());
+    tm.tm_min = static_cast<int>(hms.minutes().count());
+    tm.tm_sec = static_cast<int>(hms.seconds().count());
+    tm.tm_isdst = -1;  // let the zone say whether summer time applies on that date
+    const std::time_t t = std::mktime(&tm);
+    return system_clock::from_time_t(t) + duration_cast<system_clock::duration>(hms.subseconds());
+}
+
+std::optional<LocalTime> ParseIso(const std::string& text) {
+    // "YYYY-MM-DDTHH:MM" with an optional ":SS"; every other character a digit.
+    const std::string shape = text.size() == 19 ? "dddd-dd-ddTdd:dd:dd" : "dddd-dd-ddTdd:dd";
+    if (text.size() != shape.size()) return std::nullopt;
+    for (size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i])
+            return std::nullopt;
+    auto number = [&](size_t at, size_t length) { return std::stoi(text.substr(at, length)); };
+    const int y = number(0, 4), h = number(11, 2), mi = number(14, 2);
+    const int s = text.size() == 19 ? number(17, 2) : 0;
+    const year_month_day ymd{year{y}, month{static_cast<unsigned>(number(5, 2))},
+                             day{static_cast<unsigned>(number(8, 2))}};
+    if (y < 1970 || !ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    return LocalTime(local_days{ymd}) + hours(h) + minutes(mi) + seconds(s);
 }
 
 long long ToTicks(LocalTime when) {

@@ -31,6 +31,7 @@
 #include "platform/render/Window.h"
 #include "platform/services/cloud/SavedGameService.h"
 #include "platform/ui/UISystem.h"
+#include "profile/LocalClock.h"
 #include "session/HeadlessLevelRun.h"
 #include "session/SessionCounters.h"
 #include "store/LocalStore.h"
@@ -42,6 +43,16 @@ VK_REGISTER_COMPONENT(PlatformDemo);
 
 namespace {
 
+// The run's clock starts at the given local time and runs on in real time from there.
+void StartClockAt(const std::string& localTime) {
+    const auto start = LocalClock::ToSystem(*LocalClock::ParseIso(localTime));
+    const auto started = std::chrono::steady_clock::now();
+    Device::OverrideNow([start, started] {
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                           std::chrono::steady_clock::now() - started);
+    });
+}
+
 void ConfigureDevice(const Options& o) {
     if (!o.language.empty()) Device::OverrideSystemLanguage(o.language);
     if (!o.region.empty()) Device::OverrideRegionCode(o.region);
@@ -49,6 +60,7 @@ void ConfigureDevice(const Options& o) {
     if (!o.ads.empty()) LocalAdSettings::SetRunMode(o.ads);
     LocalAdSettings::SetAutoClose(o.adsAutoClose);
     if (!o.store.empty()) LocalStore::SetRunMode(o.store);
+    if (!o.now.empty()) StartClockAt(o.now);
     Resources::SetRoots({VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR});
     Screen::SetSize(o.windowWidth, o.windowHeight);
     if (o.safeArea) {

@@ -5,6 +5,7 @@
 
 #include "localization/GameLanguage.h"
 #include "platform/core/CommandLine.h"
+#include "profile/LocalClock.h"
 
 namespace vk {
 namespace {
@@ -74,6 +75,8 @@ const char* OptionsHelp() {
   --ads fill|no-fill|slow|fail  how the local ad network answers this run (default: assets/Config/Ads.json)
   --ads-auto-close        every advert closes by itself as soon as it may (a rewarded one once it has paid)
   --store approve|decline|fail  the local store answers its purchase sheet by itself
+  --now YYYY-MM-DDTHH:MM  start the run's clock at that local date and time (it runs on from there);
+                          the daily bonus and everything else that reads the date see it
   --help                  this text
 )";
 }
@@ -119,6 +122,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.store = v;
+        } else if (a == "--now") {
+            if (!value(v)) return std::nullopt;
+            if (!LocalClock::ParseIso(v)) {
+                error = "--now: '" + v + "' is not a local date and time like 2027-01-03T10:00";
+                return std::nullopt;
+            }
+            o.now = v;
         } else if (a == "--seconds" || a == "--screenshot-at") {
             if (!value(v)) return std::nullopt;
             double d = 0;

@@ -34,6 +34,7 @@ struct Options {
     std::string ads;             // "fill", "no-fill", "slow" or "fail": the local ad network's behaviour
     bool adsAutoClose = false;
     std::string store;  // "approve", "decline" or "fail": the local store answers its sheet by itself
+    std::string now;    // "2027-01-03T10:00": the local date and time the run starts at
 };
 
 // Parses argv (without the program name). On a bad option returns nothing and sets `error` to a

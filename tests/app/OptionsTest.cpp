@@ -33,6 +33,10 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
     EXPECT_TRUE(o->adsAutoClose);
     EXPECT_EQ(o->store, "decline");
 
+    o = ParseOptions({"--now", "2027-01-03T10:00"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->now, "2027-01-03T10:00");
+
     struct Bad {
         std::vector<std::string> args;
         std::string message;
@@ -49,6 +53,9 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
              {{"--screenshot-at", "2"}, "--screenshot-at needs --screenshot FILE"},
              {{"--ads", "sometimes"}, "--ads: 'sometimes' is not fill, no-fill, slow or fail"},
              {{"--store", "maybe"}, "--store: 'maybe' is not approve, decline or fail"},
+             {{"--now", "tomorrow"}, "--now: 'tomorrow' is not a local date and time like 2027-01-03T10:00"},
+             {{"--now", "2027-02-30T10:00"},
+              "--now: '2027-02-30T10:00' is not a local date and time like 2027-01-03T10:00"},
              {{"--screenshot", "a.png", "--screenshot-at", "-1"},
               "--screenshot-at: '-1' is not a number of seconds"},
              // Without an end these would run for ever.

@@ -75,6 +75,23 @@ TEST_F(PlayerDataTest, LocalClockFollowsTheTimeZone) {
     EXPECT_EQ(LocalClock::ToTicks(LocalClock::FromTicks(0)), 0);
 }
 
+TEST_F(PlayerDataTest, LocalTimeTextsGoBackToTheSameWallClockInAnyZone) {
+    for (const char* zone : {"UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0"}) {
+        SCOPED_TRACE(zone);
+        SetTimeZone(zone);
+        for (const char* text : {"2027-01-03T10:00", "2027-07-15T23:59:30", "2026-03-29T12:00"}) {
+            const auto local = LocalClock::ParseIso(text);
+            ASSERT_TRUE(local) << text;
+            EXPECT_EQ(LocalClock::ToLocal(LocalClock::ToSystem(*local)), *local) << text;
+        }
+    }
+    EXPECT_EQ(LocalClock::DefaultText(*LocalClock::ParseIso("2027-01-03T10:00")), "01/03/2027 10:00:00");
+    for (const char* bad :
+         {"", "2027-01-03", "2027-1-03T10:00", "2027-01-03 10:00", "2027-13-01T10:00", "2027-02-29T10:00",
+          "2027-01-03T24:00", "2027-01-03T10:60", "+027-01-03T10:00", "2027-01-03T10:00:00Z"})
+        EXPECT_FALSE(LocalClock::ParseIso(bad)) << bad;
+}
+
 TEST(SerializableTimeSpan, AddsCarryIntoMinutesAndHours) {
     const struct {
         SerializableTimeSpan start;
