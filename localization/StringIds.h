@@ -11,38 +11,44 @@
 //   The rest carry no markers; any look-up serves. Titles sit on one line of their banner, so
 //   their translations are kept short.
 //   WinPanel_Stars1..3 title the win panel of one, two and three stars.
-//   Ads_CloseIn and Ads_RewardIn hold "{0}" for the seconds left; Store_Coins for the amount.
+//   Ads_CloseIn and Ads_RewardIn hold "{0}" for the seconds left; Store_Coins for the amount;
+//   DailyBonusPanel_Day for the day of the streak.
 #include <array>
 #include <string_view>
 
-#define VK_STRING_IDS(X)       \
-    X(Loading_Text)            \
-    X(MainMenu_Play)           \
-    X(WorldBegin_Level)        \
-    X(LevelInfo_Level)         \
-    X(LevelInfo_BonusLevel)    \
-    X(Common_OK)               \
-    X(WinPanel_LevelComplete)  \
-    X(WinPanel_Stars1)         \
-    X(WinPanel_Stars2)         \
-    X(WinPanel_Stars3)         \
-    X(LosePanel_LevelFailed)   \
-    X(LosePanel_OutOfAmmo)     \
-    X(LosePanel_HostageKilled) \
-    X(Ads_CardWorld_Title)     \
-    X(Ads_CardWorld_Body)      \
-    X(Ads_CardRocket_Title)    \
-    X(Ads_CardRocket_Body)     \
-    X(Ads_CloseIn)             \
-    X(Ads_RewardIn)            \
-    X(Ads_RewardEarned)        \
-    X(Store_NoAds)             \
-    X(Store_NoAdsBody)         \
-    X(Store_Coins)             \
-    X(Store_CoinsBody)         \
-    X(Store_Processing)        \
-    X(Store_Done)              \
-    X(Store_Failed)
+#define VK_STRING_IDS(X)          \
+    X(Loading_Text)               \
+    X(MainMenu_Play)              \
+    X(WorldBegin_Level)           \
+    X(LevelInfo_Level)            \
+    X(LevelInfo_BonusLevel)       \
+    X(Common_OK)                  \
+    X(WinPanel_LevelComplete)     \
+    X(WinPanel_Stars1)            \
+    X(WinPanel_Stars2)            \
+    X(WinPanel_Stars3)            \
+    X(LosePanel_LevelFailed)      \
+    X(LosePanel_OutOfAmmo)        \
+    X(LosePanel_HostageKilled)    \
+    X(Ads_CardWorld_Title)        \
+    X(Ads_CardWorld_Body)         \
+    X(Ads_CardRocket_Title)       \
+    X(Ads_CardRocket_Body)        \
+    X(Ads_CloseIn)                \
+    X(Ads_RewardIn)               \
+    X(Ads_RewardEarned)           \
+    X(Store_NoAds)                \
+    X(Store_NoAdsBody)            \
+    X(Store_Coins)                \
+    X(Store_CoinsBody)            \
+    X(Store_Processing)           \
+    X(Store_Done)                 \
+    X(Store_Failed)               \
+    X(DailyBonusPanel_Day)        \
+    X(DailyBonusPanel_Hint)       \
+    X(DailyBonusPanel_MissedHint) \
+    X(DailyBonusPanel_NewSkin)    \
+    X(DailyBonusPanel_Duplicate)
 
 namespace vk::StringIds {
 

@@ -5,6 +5,7 @@
 #include "audio/AudioController.h"
 #include "localization/LanguageController.h"
 #include "localization/StringFormater.h"
+#include "localization/StringIds.h"
 #include "menus/BackManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -82,9 +83,9 @@ void DailyBonusPanelController::SetDayNumber(int day) {
     if (!text) return;
     // Languages that put the number inside the word ("第{0}天") say where; the rest read "DAY 3".
     const std::string number = std::to_string(day);
-    const std::string label = LanguageController::Translated("DailyBonusPanel_Day");
+    const std::string label = LanguageController::Translated(StringIds::DailyBonusPanel_Day);
     text->SetText(label.find("{0}") != std::string::npos
-                      ? LanguageController::Translated("DailyBonusPanel_Day", &number)
+                      ? LanguageController::Translated(StringIds::DailyBonusPanel_Day, &number)
                       : label + " " + number);
 }
 
@@ -115,7 +116,7 @@ void DailyBonusPanelController::AddCell(const DailyBonusRewardData& reward, int 
 void DailyBonusPanelController::SetRewardsDataAndInitializeGrid(
     const std::vector<DailyBonusRewardData>& rewards, int dayBegin, int daysPassed) {
     rewardsData = rewards;
-    SetHint("DailyBonusPanel_Hint");
+    SetHint(StringIds::DailyBonusPanel_Hint);
     SetDayNumber(daysPassed + 1);
     ClearGrid();
     const int today = daysPassed - dayBegin;
@@ -132,7 +133,7 @@ void DailyBonusPanelController::SetRewardsDataAndInitializeGrid(
 void DailyBonusPanelController::SetRewardsDataAndInitalizeGridInSupplementaryPanel(
     const std::vector<DailyBonusRewardData>& rewards, int dayBegin, int daysCollected) {
     rewardsData = rewards;
-    SetHint("DailyBonusPanel_MissedHint");
+    SetHint(StringIds::DailyBonusPanel_MissedHint);
     SetDayNumber(daysCollected + 1);
     ClearGrid();
     const int offered = daysCollected - dayBegin;
@@ -325,8 +326,8 @@ void DailyBonusPanelController::ShowReveal(const SkinData* skin, const std::stri
     }
     if (Image* image = revealImage.get()) image->sprite = skin ? skin->previewImage : std::string();
     if (Text* title = revealTitle.get())
-        title->SetText(LanguageController::Translated(coins > 0 ? "DailyBonusPanel_Duplicate"
-                                                                : "DailyBonusPanel_NewSkin"));
+        title->SetText(LanguageController::Translated(coins > 0 ? StringIds::DailyBonusPanel_Duplicate
+                                                                : StringIds::DailyBonusPanel_NewSkin));
     if (Text* line = revealCoins.get()) {
         line->SetText(coins > 0 ? "+" + StringFormater::NumberThousandSpaces(coins) : std::string());
         line->gameObject().SetActive(coins > 0);
