@@ -23,6 +23,7 @@ void InputState::EndFrame() {
     up_ = false;
     claimed_ = claimHeld_;
     keysDown_.clear();
+    scroll_ = {};
 }
 
 namespace Input {

@@ -19,6 +19,8 @@ public:
     bool pointerUp() const { return up_; }      // went up this frame
     Vector2 pointerPosition() const { return position_; }
     bool keyDown(const std::string& name) const { return keysDown_.count(name) > 0; }
+    // Mouse-wheel notches turned this frame; y > 0 is away from the player (scrolls up).
+    Vector2 scrollDelta() const { return scroll_; }
 
     // A UI element that takes a press claims it, so level input does not see it.
     bool pointerClaimedByUI() const { return claimed_; }
@@ -28,6 +30,7 @@ public:
     void InjectPointerMove(Vector2 p) { position_ = p; }
     void InjectPointerUp(Vector2 p);
     void InjectKey(const std::string& name) { keysDown_.insert(name); }
+    void InjectScroll(Vector2 notches) { scroll_ += notches; }
 
     // Ends a frame: the per-frame edges clear, the held state stays.
     void EndFrame();
@@ -36,6 +39,7 @@ private:
     bool down_ = false, held_ = false, up_ = false, claimed_ = false;
     bool claimHeld_ = false;  // a claimed press stays claimed until release
     Vector2 position_{};
+    Vector2 scroll_{};
     std::set<std::string> keysDown_;
 };
 

@@ -212,6 +212,12 @@ void Window::HandleEvent(const SDL_Event& e, InputState& input) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.InjectScroll({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+            break;
+        }
         case SDL_KEYDOWN: {
             if (e.key.repeat) break;
             const std::string name = InputKeyName(e.key.keysym.sym);

@@ -20,6 +20,7 @@ public:
 
     virtual bool HandlesPress() const { return false; }
     virtual bool HandlesDrag() const { return false; }
+    virtual bool HandlesScroll() const { return false; }
 
     virtual void OnPointerDown(const PointerEvent&) {}
     // The held pointer moved onto / off the pressed component.
@@ -34,6 +35,10 @@ public:
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
+
+    // The mouse wheel turned over the component (the nearest one at or above the raycast target
+    // that HandlesScroll()); `notches` as InputState::scrollDelta.
+    virtual void OnScroll(const PointerEvent&, Vector2 /*notches*/) {}
 };
 
 }  // namespace vk

@@ -249,6 +249,21 @@ void ScrollRect::OnEndDrag(const PointerEvent&) {
     dragging_ = false;
 }
 
+void ScrollRect::OnScroll(const PointerEvent&, Vector2 notches) {
+    RectTransform* c = content.get();
+    if (!c || dragging_ || !isActiveAndEnabled()) return;
+    UpdateBounds();
+    // Turning the wheel towards the player shows what lies below: the content moves up. A view
+    // that scrolls one way only takes either wheel axis.
+    Vector2 delta{notches.x, -notches.y};
+    if (vertical && !horizontal) delta = {0.0f, std::fabs(delta.x) > std::fabs(delta.y) ? delta.x : delta.y};
+    if (horizontal && !vertical) delta = {std::fabs(delta.y) > std::fabs(delta.x) ? delta.y : delta.x, 0.0f};
+    Vector2 p = c->anchoredPosition() + delta * scrollSensitivity;
+    if (movementType == MovementType::Clamped) p += CalculateOffset(p - c->anchoredPosition());
+    velocity = {};
+    SetContentAnchoredPosition(p);
+}
+
 // --- per frame --------------------------------------------------------------------------------------
 
 void ScrollRect::LateUpdate() {
@@ -310,6 +325,7 @@ void ScrollRect::Reflect(Reflector& r) {
     r.Field("elasticity", elasticity);
     r.Field("inertia", inertia);
     r.Field("decelerationRate", decelerationRate);
+    r.Field("scrollSensitivity", scrollSensitivity);
     r.Field("onValueChanged", onValueChanged);
     r.Method("SetVerticalNormalizedPosition",
              [this](const EventArg& a) { SetVerticalNormalizedPosition(a.AsFloat()); });

@@ -30,7 +30,8 @@ public:
     MovementType movementType = MovementType::Elastic;
     float elasticity = 0.1f;  // seconds to settle back from past an end
     bool inertia = true;
-    float decelerationRate = 0.135f;  // velocity kept per second of gliding
+    float decelerationRate = 0.135f;   // velocity kept per second of gliding
+    float scrollSensitivity = 120.0f;  // canvas units per mouse-wheel notch
     EventList onValueChanged;
     Vector2 velocity{};  // canvas units per second
 
@@ -57,6 +58,9 @@ public:
     void OnBeginDrag(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent& e) override;
+    bool HandlesScroll() const override { return true; }
+    // Past an end the content comes back as after a drag (or stops at the end when Clamped).
+    void OnScroll(const PointerEvent& e, Vector2 notches) override;
 
 private:
     void UpdateBounds();

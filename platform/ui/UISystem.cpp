@@ -23,13 +23,25 @@ UISystem& UISystem::Of(Runtime& runtime) {
 // --- handlers ---------------------------------------------------------------------------------------
 
 namespace {
-Component* FindHandler(GameObject& object, bool drag) {
+enum class HandlerKind { Press, Drag, Scroll };
+
+bool Handles(const PointerHandler& h, HandlerKind kind) {
+    switch (kind) {
+        case HandlerKind::Press:
+            return h.HandlesPress();
+        case HandlerKind::Drag:
+            return h.HandlesDrag();
+        case HandlerKind::Scroll:
+            return h.HandlesScroll();
+    }
+    return false;
+}
+
+Component* FindHandler(GameObject& object, HandlerKind kind) {
     for (Transform* t = &object.transform(); t; t = t->parent())
         for (Component* c : t->gameObject().AllComponents()) {
             if (!c->enabled()) continue;
-            if (auto* h = dynamic_cast<PointerHandler*>(c);
-                h && (drag ? h->HandlesDrag() : h->HandlesPress()))
-                return c;
+            if (auto* h = dynamic_cast<PointerHandler*>(c); h && Handles(*h, kind)) return c;
         }
     return nullptr;
 }
@@ -94,10 +106,10 @@ GroupState InheritedGroups(Canvas& canvas) {
 }  // namespace
 
 Component* FindPressHandler(GameObject& object) {
-    return FindHandler(object, false);
+    return FindHandler(object, HandlerKind::Press);
 }
 Component* FindDragHandler(GameObject& object) {
-    return FindHandler(object, true);
+    return FindHandler(object, HandlerKind::Drag);
 }
 
 Component* UISystem::pressedComponent() const {
@@ -279,6 +291,11 @@ void UISystem::Release(Vector2 position) {
 void UISystem::RoutePointer() {
     InputState& in = runtime_.input();
     const Vector2 p = in.pointerPosition();
+
+    if (in.scrollDelta() != Vector2{})
+        if (Graphic* hit = Raycast(p))
+            if (Component* c = FindHandler(hit->gameObject(), HandlerKind::Scroll))
+                if (auto* h = dynamic_cast<PointerHandler*>(c)) h->OnScroll({p, p, {}}, in.scrollDelta());
 
     if (in.pointerDown()) {
         if (press_.active) {  // the release of the last press was missed

@@ -163,3 +163,27 @@ TEST_F(ScrollView, ADragCanRestartUnderAFingerThatIsStillDown) {
 }
 
 }  // namespace
+
+TEST_F(ScrollView, TheMouseWheelScrollsTheViewUnderThePointer) {
+    scroll->scrollSensitivity = 100.0f;
+    const auto wheel = [this](Vector2 at, float notches) {
+        runtime.input().InjectPointerMove(at);
+        runtime.input().InjectScroll({0, notches});
+        Frame();
+    };
+    wheel(centre, -2.0f);
+    EXPECT_NEAR(y(), 200.0f, 0.01f) << "turning towards the player shows what lies below";
+    wheel(centre, 1.0f);
+    EXPECT_NEAR(y(), 100.0f, 0.01f);
+    wheel({20, 20}, -3.0f);
+    EXPECT_NEAR(y(), 100.0f, 0.01f) << "a wheel outside the view leaves it alone";
+
+    // Past the top the elastic view comes back, as after a drag; a clamped one stops at the end.
+    wheel(centre, 4.0f);
+    EXPECT_GT(scroll->verticalNormalizedPosition(), 1.0f);
+    Settle();
+    EXPECT_NEAR(y(), 0.0f, 0.5f);
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    wheel(centre, 4.0f);
+    EXPECT_NEAR(y(), 0.0f, 0.01f);
+}
