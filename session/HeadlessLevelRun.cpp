@@ -7,6 +7,7 @@
 
 #include "ads/AdsController.h"
 #include "core/GameActions.h"
+#include "core/Globals.h"
 #include "core/SceneNames.h"
 #include "hud/UI_LosePanel.h"
 #include "hud/UI_WinPanel.h"
@@ -64,6 +65,23 @@ std::optional<std::string> HeadlessLevelRun::Begin(Runtime& runtime, const std::
     return std::string(scenes::kGameRoom);
 }
 
+HeadlessLevelRun* HeadlessLevelRun::Watch(Runtime& runtime, bool exitOnEnd) {
+    GameObject* holder = runtime.CreateObject("(headless level run)");
+    holder->MarkPersistent();
+    auto* run = holder->AddComponent<HeadlessLevelRun>();
+    run->followSession = true;
+    run->exitOnEnd = exitOnEnd;
+    return run;
+}
+
+void HeadlessLevelRun::TakeSessionLevel() {
+    if (!followSession || reported_) return;
+    Globals* globals = Globals::IsQuitting() ? nullptr : Globals::instance();
+    if (!globals || !globals->gameData.LevelData()) return;
+    mode = globals->gameData.Mode();
+    level = globals->gameData.LevelData()->absoluteLevelId;
+}
+
 std::string HeadlessLevelRun::ResultLine(GameMode mode, int level, const LevelResult& result) {
     std::string line =
         std::string("level-result mode=") + GameModeName(mode) + " level=" + std::to_string(level);
@@ -93,6 +111,7 @@ void HeadlessLevelRun::OnDestroy() {
 
 void HeadlessLevelRun::OnInputEnableChanged(bool open) {
     inputOpen_ = open;
+    TakeSessionLevel();
 }
 
 namespace {
@@ -116,6 +135,7 @@ void HeadlessLevelRun::OnPlayerShoot(GameObject*) {
 
 void HeadlessLevelRun::OnLevelDecided(const LevelResult& result) {
     if (reported_) return;
+    TakeSessionLevel();
     Report(ResultLine(mode, level, result));
     exitCode_ = 0;
 }

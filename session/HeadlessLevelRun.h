@@ -33,6 +33,8 @@ public:
     GameMode mode = GameMode::Standard;
     int level = 1;
     bool exitOnEnd = false;
+    // The level is the one the session plays (chosen in the menus), read as it starts.
+    bool followSession = false;
     int shots = 0;  // shots fired so far
     // Where the result line goes; standard output unless replaced (tests).
     std::function<void(const std::string&)> output;
@@ -46,6 +48,8 @@ public:
     // Returns the scene to open, or nothing (logged) when the mode or level does not exist.
     static std::optional<std::string> Begin(Runtime& runtime, const std::string& modeName, int level,
                                             bool exitOnEnd);
+    // A run through the menus: the watcher reports the first level they start, whichever it is.
+    static HeadlessLevelRun* Watch(Runtime& runtime, bool exitOnEnd);
 
     static std::string ResultLine(GameMode mode, int level, const LevelResult& result);
     static std::string UndecidedLine(GameMode mode, int level, int shots);
@@ -59,6 +63,7 @@ public:
     bool acceptsInput() const { return inputOpen_; }
 
 private:
+    void TakeSessionLevel();
     void OnPlayerShoot(GameObject* shot);
     void OnInputEnableChanged(bool open);
     void OnLevelDecided(const LevelResult& result);

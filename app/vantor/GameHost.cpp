@@ -199,6 +199,9 @@ int RunGame(const Options& o) {
         // Without a script only a person at the window can still shoot.
         if (levelRun && (script || o.headless))
             levelRun->inputPending = [&script] { return script && !script->finished(); };
+    } else if (o.exitOnEnd && script) {  // the script picks the level in the menus
+        levelRun = HeadlessLevelRun::Watch(runtime, o.exitOnEnd);
+        levelRun->inputPending = [&script] { return !script->finished(); };
     }
     if (script) {
         UISystem& ui = UISystem::Of(runtime);

@@ -56,7 +56,8 @@ const char* OptionsHelp() {
   --scene NAME            start in that scene instead of the loading scene
   --mode standard|rocket  with --level: the catalogue (default standard)
   --level N               open the game room on that level directly (no menus)
-  --exit-on-end           with --level: exit when the level ends (status 3 when it never does)
+  --exit-on-end           with --level: exit when the level ends (status 3 when it never does); with a
+                          --script and no --level: the same for the first level the script starts from the menus
   --data-dir DIR          folder for saves (default $XDG_DATA_HOME/vantor-kell, the player's own
                           saves, also in headless runs: give a folder of its own for experiments)
   --language NAME         pretend the device language is NAME: English, Chinese, German, Portuguese,
@@ -217,7 +218,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--mode needs --level N";
         return std::nullopt;
     }
-    if (o.exitOnEnd && !o.level) {
+    if (o.exitOnEnd && !o.level && o.script.empty()) {
         error = "--exit-on-end needs --level N (it ends the run when that level ends)";
         return std::nullopt;
     }
