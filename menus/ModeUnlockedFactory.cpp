@@ -1,6 +1,8 @@
 #include "menus/ModeUnlockedFactory.h"
 
 #include "levels/GameModeDataManager.h"
+#include "menus/ModeUnlockedPanelController.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
@@ -30,9 +32,14 @@ GameObject* ModeUnlockedFactory::SpawnPanelIfGameModeUnlocked(int initialStars, 
 }
 
 GameObject* ModeUnlockedFactory::SpawnPanel(GameMode mode) {
-    for (const auto& entry : panels)
-        if (entry.mode == mode)
-            return entry.panelPrefab.empty() ? nullptr : Templates::Instantiate(entry.panelPrefab);
+    for (const auto& entry : panels) {
+        if (entry.mode != mode) continue;
+        GameObject* panel = entry.panelPrefab.empty() ? nullptr : Templates::Instantiate(entry.panelPrefab);
+        if (panel)
+            if (auto* controller = panel->GetComponent<ModeUnlockedPanelController>())
+                controller->ModeUnlocked = mode;
+        return panel;
+    }
     return nullptr;
 }
 

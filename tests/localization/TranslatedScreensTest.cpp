@@ -1,5 +1,6 @@
-// The loading screen and the main menu in each of the nine languages: every label the tables fill
-// shows its string, in a font that has all of its glyphs, inside its box.
+// The loading screen, the main menu, the level picker and the mode-unlocked panel in each of the nine
+// languages: every label the tables fill shows its string, in a font that has all of its glyphs, inside its
+// box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +32,7 @@ struct TranslatedScreensTest : test::RuntimeFixture {
     // Builds the screen; false when it could not be made.
     bool Build(const std::string& screen) {
         if (screen == "LoadingCanvas") return Templates::Instantiate("Prefabs/UI/LoadingCanvas") != nullptr;
+        if (screen.starts_with("Prefabs/")) return Templates::Instantiate(screen) != nullptr;
         return SceneLoading::Build(*runtime_, screen);
     }
 
@@ -67,7 +69,12 @@ TEST_F(TranslatedScreensTest, EveryLabelShowsItsStringInsideItsBoxInEveryLanguag
     struct ScreenCase {
         const char* screen;
         size_t labels;
-    } screens[] = {{"LoadingCanvas", 1}, {"MainMenu", 1}};
+    } screens[] = {{"LoadingCanvas", 1},
+                   {"MainMenu", 5},
+                   {"Prefabs/UI/LevelPicker", 1},
+                   {"Prefabs/UI/LevelSection", 3},
+                   {"Prefabs/UI/MoreLevelsSoon", 1},
+                   {"Prefabs/UI/ModeUnlockedPanel", 3}};
     struct Size {
         int width, height;
     } sizes[] = {{540, 960}, {1080, 2340}, {768, 1024}};
