@@ -15,6 +15,7 @@
 #include "core/SceneNames.h"
 #include "core/SessionState.h"
 #include "enemies/EnemyController.h"
+#include "enemies/EnemyProtection.h"
 #include "enemies/EnemyTriggerCollider.h"
 #include "enemies/Ragdoll2D.h"
 #include "hud/LevelInfoPanel.h"
@@ -30,12 +31,14 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/host/EngineServices.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Renderer.h"
 #include "player/BulletBehaviour.h"
 #include "player/CharacterController.h"
 #include "player/CharacterWithGrenadeController.h"
+#include "player/GrenadeThrowingInputController.h"
 #include "player/InputController.h"
 #include "session/GameController.h"
 #include "session/HeadlessLevelRun.h"
@@ -110,6 +113,40 @@ double Distance(Vector2 a, Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// Where a shot kills the enemy: its hit area, else the figure itself.
+Vector2 HitPoint(const EnemyController& e) {
+    const GameObject* area = e.triggerCollider ? &e.triggerCollider->gameObject() : &e.gameObject();
+    return area->transform().position();
+}
+
+std::vector<Vector2> LiveTargets(Runtime& rt) {
+    std::vector<Vector2> out;
+    for (EnemyController* e : rt.FindObjectsOfType<EnemyController>())
+        if (!e->isDead) out.push_back(HitPoint(*e));
+    return out;
+}
+
+int ArmourLeft(Runtime& rt) {
+    int n = 0;
+    for (EnemyProtection* p : rt.FindObjectsOfType<EnemyProtection>()) n += p->IsEnable() && !p->Destroyed();
+    return n;
+}
+
+// How a thrower turns a drag into a flight, read from the level's own thrower.
+ThrowFacts ThrowerFacts(const CharacterWithGrenadeController& character,
+                        const GrenadeThrowingInputController& input) {
+    ThrowFacts t;
+    t.origin = character.ShootPosition();
+    const float mass = character.ProjectileMass();
+    t.speedPerDrag = mass > 0 ? character.ThrowImpulse({1.0f, 0.0f}).x / mass : 0.0f;
+    t.gravity = Physics2D::gravity().y;
+    t.inputModifier = input.inputModifier;
+    t.inputSize = input.inputSize;
+    // The middle of the screen: a press lands anywhere, and the longest drag stays in view.
+    t.press = {0.0f, 0.0f};
+    return t;
+}
+
 }  // namespace
 
 std::optional<LevelFacts> GameLevelSimulator::Probe(std::string& error) {
@@ -121,24 +158,19 @@ std::optional<LevelFacts> GameLevelSimulator::Probe(std::string& error) {
     Runtime& rt = *play.runtime;
     auto* input = rt.FindObjectOfType<InputController>();
     auto* character = rt.FindObjectOfType<CharacterController>();
-    if (!character && rt.FindObjectOfType<CharacterWithGrenadeController>()) {
-        LevelFacts facts;
-        facts.level = config_.level;
-        facts.goldShots = play.controller->initialGoldBullets;
-        facts.allShots = play.controller->initialBullets;
-        facts.throwLevel = true;
-        return facts;
-    }
-    if (!input || !character) {
-        error = "level " + std::to_string(config_.level) + " has no bullet character to aim with";
+    auto* thrower = rt.FindObjectOfType<CharacterWithGrenadeController>();
+    auto* throwInput = rt.FindObjectOfType<GrenadeThrowingInputController>();
+    const bool throws = !character && thrower && throwInput;
+    if (!throws && (!input || !character)) {
+        error = "level " + std::to_string(config_.level) + " has no character to aim with";
         return std::nullopt;
     }
     // Input is switched off at the start and on again once the information panel is gone.
     bool ready = false;
     for (int frame = 0; frame < 1000 && !ready; ++frame) {
         play.Frame(nullptr);
-        ready = input->inputEnable && !rt.FindObjectOfType<LevelInfoPanel>(true) &&
-                !play.controller->specialPanelVisible;
+        ready = (throws ? throwInput->inputEnable : input->inputEnable) &&
+                !rt.FindObjectOfType<LevelInfoPanel>(true) && !play.controller->specialPanelVisible;
     }
     if (!ready) {
         error = "level " + std::to_string(config_.level) + " never accepted input";
@@ -149,8 +181,15 @@ std::optional<LevelFacts> GameLevelSimulator::Probe(std::string& error) {
     facts.goldShots = play.controller->initialGoldBullets;
     facts.allShots = play.controller->initialBullets;
     facts.enemies = EnemyController::ENEMIES_ALIVE;
-    GameObject* arm = character->armTransform ? character->armTransform.get() : &character->gameObject();
-    facts.aimOrigin = arm->transform().position();
+    if (throws) {
+        facts.thrower = ThrowerFacts(*thrower, *throwInput);
+        facts.aimOrigin = facts.thrower->origin;
+    } else {
+        GameObject* arm = character->armTransform ? character->armTransform.get() : &character->gameObject();
+        facts.aimOrigin = arm->transform().position();
+    }
+    facts.targets = LiveTargets(rt);
+    facts.armour = ArmourLeft(rt);
     facts.firstShotTime = AlignShotTime(play.Now() + config_.firstShotMargin, rt.time().fixedDeltaTime);
     facts.steps = play.steps;
     return facts;
@@ -259,6 +298,8 @@ void GameLevelSimulator::Play(Playthrough& play, const std::vector<Shot>& shots,
     GameActions::OnLevelDecided.Remove(decidedListener);
     result.shotsFired = fired;
     result.enemiesAlive = EnemyController::ENEMIES_ALIVE;
+    result.targets = LiveTargets(rt);
+    result.armour = ArmourLeft(rt);
     result.steps = play.steps;
     result.box2dSeconds = static_cast<double>(PhysicsWorld::Of(rt).box2dStepNanoseconds()) * 1e-9;
     for (Ragdoll2D* r : rt.FindObjectsOfType<Ragdoll2D>(true)) result.ragdolls += r->RagdollEnabled();

@@ -1,10 +1,12 @@
 #pragma once
-// The search for a level's winning shots. Aim directions are sampled on a coarse grid around the
-// full circle, then finely around the samples that came closest to an enemy (or killed one). When
-// one shot cannot win, the best non-losing shots become prefixes for a second shot, then a third.
+// The search for a level's winning shots. Shots are sampled on a coarse grid (aim directions for
+// bullets, drag vectors for throws), then finely around the samples that came closest to an enemy
+// (or killed one). When one shot cannot win, the best non-losing shots become prefixes for a
+// second shot, then a third.
 //
-// The search runs in stages (one batch of simulations each); the answer depends only on the
-// results of whole stages in a fixed order, never on thread count or timing. The time budget is
+// The search runs in stages (one batch of simulations each, in a fixed order); a stage ends at its
+// first win, since every win with the same number of shots earns the same stars. The answer
+// depends only on the results in that order, never on thread count or timing. The time budget is
 // looked at between stages only, and a search it cut short says so.
 #include <functional>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "app/vantor-solve/SolverTypes.h"
 #include "app/vantor-solve/WorkerPool.h"
+#include "core/GameMode.h"
 
 namespace vk::solve {
 
@@ -25,12 +28,24 @@ struct SearchOptions {
     int maxShots = 3;
     int prefixesPerDepth = 4;    // shot sequences carried on to the next shot
     double budgetSeconds = 0.0;  // per level; 0 = none
+    // Throws: the drag's direction and length, coarse and fine.
+    double throwCoarseStepDeg = 5.0;  // a whole multiple of throwFineStepDeg
+    double throwFineStepDeg = 0.5;
+    double throwCoarseStrength = 0.5;  // a whole multiple of throwFineStrength
+    double throwFineStrength = 0.1;
+    double throwFineHalfWidthDeg = 2.5;
+    double throwFineHalfStrength = 0.3;
+    int throwFineSeeds = 4;
+    int throwRoundSize = 120;  // coarse throws not aimed at an enemy go in rounds of this many
 };
 
 struct LevelSolution {
     int level = 0;
     bool solved = false;
     bool budgetExhausted = false;
+    // Shots of the answer. With shots to spare for three stars, the search goes on from the first
+    // shot that makes progress, so a level may be won in more shots than it could be, never with
+    // fewer stars.
     int fewestShots = 0;
     int stars = 0;
     bool threeStars = false;
@@ -42,7 +57,7 @@ struct LevelSolution {
     long long simulations = 0;
     double stepsPerSecondPerThread = 0.0;
     std::string error;
-    bool skipped = false;  // a throw level: not searched, its recorded run is the proof
+    GameMode mode = GameMode::Standard;
 };
 
 // stage: a short label ("1 shot, coarse"); done/total: simulations of that stage.

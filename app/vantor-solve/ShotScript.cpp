@@ -17,7 +17,9 @@ std::string ShotScriptText(const std::vector<Shot>& shots, const std::vector<std
     std::string text;
     for (const auto& line : header) text += "# " + line + "\n";
     for (const Shot& s : shots) {
-        text += Format("%.3f down-world %.5f %.5f\n", s.time, s.aim.x, s.aim.y);
+        // A bullet is pressed and let go at its aim; a throw is dragged from its press.
+        const Vector2 press = s.press.value_or(s.aim);
+        text += Format("%.3f down-world %.5f %.5f\n", s.time, press.x, press.y);
         text += Format("%.3f up-world %.5f %.5f\n", s.time + kReleaseDelay, s.aim.x, s.aim.y);
     }
     return text;

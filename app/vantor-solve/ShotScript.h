@@ -11,7 +11,8 @@ namespace vk::solve {
 // Seconds between press and release of a scripted shot.
 constexpr double kReleaseDelay = 0.05;
 
-// "<t> down-world X Y" and "<t + 0.05> up-world X Y" per shot; `header` lines become comments.
+// "<t> down-world X Y" (the aim, or a throw's press) and "<t + 0.05> up-world X Y" (the aim) per
+// shot; `header` lines become comments.
 std::string ShotScriptText(const std::vector<Shot>& shots, const std::vector<std::string>& header = {});
 
 // The frame-safe press time at or after `t`: a quarter of a frame past a frame boundary, so

@@ -33,14 +33,27 @@ std::string Fixed(double v, int decimals) {
 
 std::string Verdict(const LevelSolution& s, bool requireThreeStars) {
     if (!s.error.empty()) return "ERROR";
-    if (s.skipped) return "skipped: throw level";
     if (!s.solved) return s.budgetExhausted ? "UNSOLVED (budget)" : "UNSOLVED";
     if (requireThreeStars && !s.threeStars) return "NO 3 STARS";
     return "solved";
 }
 
-double AngleDegrees(const Shot& s, double fineStep) {
-    return s.angleIndex * fineStep;
+double AngleDegrees(const Shot& s, const SearchOptions& o) {
+    return s.angleIndex * (s.drag ? o.throwFineStepDeg : o.fineStepDeg);
+}
+
+std::string ShotText(const Shot& shot, const SearchOptions& o) {
+    if (shot.drag) {
+        const double length = std::hypot(shot.drag->x, shot.drag->y);
+        return "drag (" + Fixed(shot.drag->x, 3) + ", " + Fixed(shot.drag->y, 3) + ") = " + Fixed(length, 2) +
+               " at " + Fixed(AngleDegrees(shot, o), 1) + " deg";
+    }
+    return "(" + Fixed(shot.aim.x, 4) + ", " + Fixed(shot.aim.y, 4) + ") at " +
+           Fixed(AngleDegrees(shot, o), 2) + " deg";
+}
+
+const char* ModeWord(GameMode mode) {
+    return mode == GameMode::Rocket ? "rocket" : "standard";
 }
 
 }  // namespace
@@ -51,20 +64,25 @@ std::vector<int> CatalogueLevels(GameMode mode) {
     return out;
 }
 
+std::vector<LevelRef> CatalogueLevels(const std::vector<GameMode>& modes) {
+    std::vector<LevelRef> out;
+    for (GameMode mode : modes)
+        for (int level : CatalogueLevels(mode)) out.push_back({mode, level});
+    return out;
+}
+
 int CatalogueGoldShots(GameMode mode, int level) {
     const GameModeData data = Catalogue(mode);
     const LevelData* l = data.GetLevel(level);
     return l ? l->goldBulletCount : -1;
 }
 
-SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int threads,
-                         const SearchOptions& search, const LevelSimulatorFactory& makeSimulator,
-                         const SolverProgress& progress) {
+SolverReport SolveLevels(const std::vector<LevelRef>& levels, int threads, const SearchOptions& search,
+                         const LevelSimulatorFactory& makeSimulator, const SolverProgress& progress) {
     const auto start = std::chrono::steady_clock::now();
     SolverReport report;
-    report.mode = mode;
     report.threads = std::max(1, threads);
-    for (int level : levels) {
+    for (const LevelRef& level : levels) {
         const auto levelStart = std::chrono::steady_clock::now();
         std::string error;
         std::optional<LevelFacts> facts;
@@ -74,13 +92,8 @@ SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int thre
         }
         LevelSolution solution;
         if (!facts) {
-            solution.level = level;
+            solution.level = level.level;
             solution.error = error.empty() ? "the level could not be played" : error;
-        } else if (facts->throwLevel) {
-            solution.level = level;
-            solution.goldShots = facts->goldShots;
-            solution.allShots = facts->allShots;
-            solution.skipped = true;
         } else {
             WorkerPool pool(report.threads, [&] { return makeSimulator(level); });
             SearchProgress stageProgress;
@@ -90,6 +103,7 @@ SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int thre
                 };
             solution = SearchLevel(*facts, pool, search, stageProgress);
         }
+        solution.mode = level.mode;
         solution.seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStart).count();
         report.levels.push_back(std::move(solution));
@@ -100,17 +114,17 @@ SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int thre
 
 int SolverExitStatus(const SolverReport& report, bool requireThreeStars) {
     for (const auto& s : report.levels)
-        if (!s.skipped && (!s.error.empty() || !s.solved || (requireThreeStars && !s.threeStars))) return 1;
+        if (!s.error.empty() || !s.solved || (requireThreeStars && !s.threeStars)) return 1;
     return 0;
 }
 
 std::string SolverTable(const SolverReport& report, bool requireThreeStars) {
-    const double fine = SearchOptions{}.fineStepDeg;
+    const SearchOptions o;
     std::string out;
     char line[512];
-    std::snprintf(line, sizeof line, "%-6s %-18s %5s %4s %3s %5s %8s %7s %10s %12s  %s\n", "level", "result",
-                  "shots", "gold", "3*", "stars", "time s", "sims", "steps", "steps/s/thr",
-                  "aim points (world)");
+    std::snprintf(line, sizeof line, "%-8s %-5s %-18s %5s %4s %3s %5s %8s %7s %10s %12s  %s\n", "mode",
+                  "level", "result", "shots", "gold", "3*", "stars", "time s", "sims", "steps", "steps/s/thr",
+                  "aim points or drag vectors (world)");
     out += line;
     long long steps = 0;
     double busy = 0;
@@ -118,12 +132,11 @@ std::string SolverTable(const SolverReport& report, bool requireThreeStars) {
         std::string aims;
         for (const Shot& shot : s.shots) {
             if (!aims.empty()) aims += "  ";
-            aims += "(" + Fixed(shot.aim.x, 4) + ", " + Fixed(shot.aim.y, 4) + ") at " +
-                    Fixed(AngleDegrees(shot, fine), 2) + " deg";
+            aims += ShotText(shot, o);
         }
         if (!s.error.empty()) aims = s.error;
-        std::snprintf(line, sizeof line, "%-6d %-18s %5s %4d %3s %5s %8.2f %7lld %10lld %12.0f  %s\n",
-                      s.level, Verdict(s, requireThreeStars).c_str(),
+        std::snprintf(line, sizeof line, "%-8s %-5d %-18s %5s %4d %3s %5s %8.2f %7lld %10lld %12.0f  %s\n",
+                      ModeWord(s.mode), s.level, Verdict(s, requireThreeStars).c_str(),
                       s.solved ? std::to_string(s.fewestShots).c_str() : "-", s.goldShots,
                       s.solved ? (s.threeStars ? "yes" : "no") : "-",
                       s.solved ? std::to_string(s.stars).c_str() : "-", s.seconds, s.simulations, s.steps,
@@ -132,27 +145,24 @@ std::string SolverTable(const SolverReport& report, bool requireThreeStars) {
         steps += s.steps;
         if (s.stepsPerSecondPerThread > 0) busy += static_cast<double>(s.steps) / s.stepsPerSecondPerThread;
     }
-    int solved = 0, three = 0, skipped = 0;
+    int solved = 0, three = 0;
     for (const auto& s : report.levels) {
         solved += s.solved;
         three += s.solved && s.threeStars;
-        skipped += s.skipped;
     }
-    if (skipped > 0)
-        out += std::to_string(skipped) + " throw level(s) skipped: their recorded runs are the proof\n";
-    std::snprintf(line, sizeof line,
-                  "%d of %zu levels solved, %d with three stars; %.1f s on %d thread%s, %lld steps, %.0f "
-                  "steps/s per thread\n",
-                  solved, report.levels.size(), three, report.seconds, report.threads,
-                  report.threads == 1 ? "" : "s", steps, busy > 0 ? static_cast<double>(steps) / busy : 0.0);
+    std::snprintf(
+        line, sizeof line,
+        "%d of %zu levels solved, %d with three stars; %.1f s wall on %d thread%s, %lld steps, %.0f "
+        "steps/s per thread\n",
+        solved, report.levels.size(), three, report.seconds, report.threads, report.threads == 1 ? "" : "s",
+        steps, busy > 0 ? static_cast<double>(steps) / busy : 0.0);
     out += line;
     return out;
 }
 
 std::string SolverJson(const SolverReport& report, bool requireThreeStars) {
-    const double fine = SearchOptions{}.fineStepDeg;
+    const SearchOptions o;
     nlohmann::json j;
-    j["mode"] = GameModeName(report.mode);
     j["threads"] = report.threads;
     j["seconds"] = report.seconds;
     j["requireThreeStars"] = requireThreeStars;
@@ -160,6 +170,7 @@ std::string SolverJson(const SolverReport& report, bool requireThreeStars) {
     nlohmann::json levels = nlohmann::json::array();
     for (const auto& s : report.levels) {
         nlohmann::json l;
+        l["mode"] = GameModeName(s.mode);
         l["level"] = s.level;
         l["result"] = Verdict(s, requireThreeStars);
         l["solved"] = s.solved;
@@ -169,17 +180,22 @@ std::string SolverJson(const SolverReport& report, bool requireThreeStars) {
         l["goldShots"] = s.goldShots;
         l["allShots"] = s.allShots;
         nlohmann::json shots = nlohmann::json::array();
-        for (const Shot& shot : s.shots)
-            shots.push_back({{"time", shot.time},
-                             {"aim", {shot.aim.x, shot.aim.y}},
-                             {"angleDegrees", AngleDegrees(shot, fine)}});
+        for (const Shot& shot : s.shots) {
+            nlohmann::json js = {{"time", shot.time},
+                                 {"aim", {shot.aim.x, shot.aim.y}},
+                                 {"angleDegrees", AngleDegrees(shot, o)}};
+            if (shot.drag) {
+                js["drag"] = {shot.drag->x, shot.drag->y};
+                js["press"] = {shot.press->x, shot.press->y};
+            }
+            shots.push_back(js);
+        }
         l["shots"] = shots;
         l["seconds"] = s.seconds;
         l["simulations"] = s.simulations;
         l["steps"] = s.steps;
         l["stepsPerSecondPerThread"] = s.stepsPerSecondPerThread;
         l["budgetExhausted"] = s.budgetExhausted;
-        l["skipped"] = s.skipped;
         if (!s.error.empty()) l["error"] = s.error;
         levels.push_back(l);
     }
@@ -198,29 +214,20 @@ bool EmitScripts(const SolverReport& report, const std::string& dir, std::string
         error = "cannot create " + dir + ": " + ec.message();
         return false;
     }
-    const std::string mode = report.mode == GameMode::Rocket ? "rocket" : "standard";
     for (const auto& s : report.levels) {
-        const fs::path file = fs::path(dir) / ScriptFileName(report.mode, s.level);
-        // A throw level gets a note instead, so a replay knows to play its recorded run.
-        fs::path note = file;
-        note.replace_extension(".skipped");
-        fs::remove(note, ec);
-        if (s.skipped) {
-            fs::remove(file, ec);
-            std::ofstream(note, std::ios::binary | std::ios::trunc) << "throw level\n";
-            continue;
-        }
+        const fs::path file = fs::path(dir) / ScriptFileName(s.mode, s.level);
         if (!s.solved) {
             fs::remove(file, ec);
             continue;
         }
         const std::string text = ShotScriptText(
-            s.shots, {"Winning shots found by vantor-solve. Play them with:",
-                      "  vantor --headless --mode " + mode + " --level " + std::to_string(s.level) +
-                          " --script " + file.filename().string() + " --exit-on-end",
-                      "expected: level-result mode=" + std::string(GameModeName(report.mode)) + " level=" +
-                          std::to_string(s.level) + " outcome=win stars=" + std::to_string(s.stars) +
-                          " shots=" + std::to_string(s.fewestShots)});
+            s.shots,
+            {"Winning shots found by vantor-solve. Play them with:",
+             "  vantor --headless --mode " + std::string(ModeWord(s.mode)) + " --level " +
+                 std::to_string(s.level) + " --script " + file.filename().string() + " --exit-on-end",
+             "expected: level-result mode=" + std::string(GameModeName(s.mode)) +
+                 " level=" + std::to_string(s.level) + " outcome=win stars=" + std::to_string(s.stars) +
+                 " shots=" + std::to_string(s.fewestShots)});
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << text;
         if (!out) {

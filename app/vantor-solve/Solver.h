@@ -12,7 +12,6 @@
 namespace vk::solve {
 
 struct SolverReport {
-    GameMode mode = GameMode::Standard;
     int threads = 1;
     double seconds = 0.0;
     std::vector<LevelSolution> levels;
@@ -22,13 +21,21 @@ struct SolverReport {
 std::vector<int> CatalogueLevels(GameMode mode);
 int CatalogueGoldShots(GameMode mode, int level);
 
+// A level of one of the catalogues.
+struct LevelRef {
+    GameMode mode = GameMode::Standard;
+    int level = 0;
+};
+// Every level of the given catalogues, in catalogue order.
+std::vector<LevelRef> CatalogueLevels(const std::vector<GameMode>& modes);
+
 // Probes and searches every level in turn. `makeSimulator(level)` gives a simulator of that level
 // for each worker; `progress(level, stage, done, total)` follows the search.
-using LevelSimulatorFactory = std::function<std::unique_ptr<LevelSimulator>(int level)>;
-using SolverProgress = std::function<void(int level, const std::string& stage, size_t done, size_t total)>;
-SolverReport SolveLevels(const std::vector<int>& levels, GameMode mode, int threads,
-                         const SearchOptions& search, const LevelSimulatorFactory& makeSimulator,
-                         const SolverProgress& progress = {});
+using LevelSimulatorFactory = std::function<std::unique_ptr<LevelSimulator>(const LevelRef& level)>;
+using SolverProgress =
+    std::function<void(const LevelRef& level, const std::string& stage, size_t done, size_t total)>;
+SolverReport SolveLevels(const std::vector<LevelRef>& levels, int threads, const SearchOptions& search,
+                         const LevelSimulatorFactory& makeSimulator, const SolverProgress& progress = {});
 
 // 0: every level solved (and three stars reachable when required); 1 otherwise.
 int SolverExitStatus(const SolverReport& report, bool requireThreeStars);

@@ -98,15 +98,22 @@ std::optional<SolverOptions> ParseSolverOptions(const std::vector<std::string>& 
     return o;
 }
 
+std::vector<GameMode> SolverOptions::Modes() const {
+    if (mode) return {*mode};
+    if (all) return {GameMode::Standard, GameMode::Rocket};
+    return {GameMode::Standard};
+}
+
 const char* SolverHelp() {
     return "vantor-solve: plays levels in the game's own runtime and finds winning shots\n"
            "\n"
-           "  --mode standard|rocket   level catalogue (default standard)\n"
-           "  --level N | --all        one level, or every level of the catalogue\n"
+           "  --mode standard|rocket   level catalogue (default: standard for --level, both for --all)\n"
+           "  --level N | --all        one level, or every level of the catalogue(s)\n"
            "  --threads N              worker threads (default: one per core)\n"
            "  --budget-seconds S       search time allowed per level (default: no limit)\n"
            "  --json                   machine-readable results on standard output\n"
-           "  --emit-scripts DIR       write DIR/Level<N>.txt, a script for vantor --headless --script\n"
+           "  --emit-scripts DIR       write DIR/Level<N>.txt (LevelRocket<N>.txt), a script for\n"
+           "                           vantor --headless --script\n"
            "  --require-three-stars    fail when a level cannot be won with three stars\n"
            "\n"
            "Exit status: 0 when every level was solved (with three stars when required), 1 when one\n"

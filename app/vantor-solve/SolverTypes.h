@@ -10,12 +10,15 @@
 namespace vk::solve {
 
 // One shot as the player makes it: press at `time`, release 0.05 s later at `aim` (world units).
-// Thrown and launched shots (grenades, missiles) will aim by a drag vector instead.
+// A throw (grenade, missile) presses at `press` instead and lets go at `aim`: the finger's travel
+// between the two, scaled and capped by the thrower, is the drag vector `drag`.
 struct Shot {
     double time = 0.0;
     Vector2 aim{};
     std::optional<Vector2> drag;
     int angleIndex = -1;  // aim direction in steps of the fine angle, for reports and tie-breaking
+    std::optional<Vector2> press;
+    int strengthIndex = -1;  // throws: drag length in steps of the fine strength
 };
 
 enum class Outcome {
@@ -34,6 +37,7 @@ struct SimResult {
     int stars = 0;
     int shotsFired = 0;
     int enemiesAlive = 0;
+    int armour = 0;  // armour pieces still on figures: knocking one off is progress too
     // How near a bullet of the last shot came to an enemy that was still alive at that moment.
     double closest = std::numeric_limits<double>::infinity();
     // Pending only: the earliest script time for the next press.
@@ -44,6 +48,19 @@ struct SimResult {
     // Box2D's own steps.
     double setupSeconds = 0.0;
     double box2dSeconds = 0.0;
+    // Where the enemies still alive stand when play stops (their hit areas), for aiming the next shot.
+    std::vector<Vector2> targets;
+};
+
+// How a thrower's drag becomes a flight: the shot leaves `origin` at `speedPerDrag` × the drag
+// vector and falls under `gravity` (bounces aside).
+struct ThrowFacts {
+    Vector2 origin{};
+    float speedPerDrag = 1.0f;
+    float gravity = -9.81f;
+    float inputModifier = 2.0f;  // finger travel × this = drag vector
+    float inputSize = 8.0f;      // the longest drag vector
+    Vector2 press{};             // where scripted throws press
 };
 
 // What a plain run of the level without shots tells the planner.
@@ -52,13 +69,14 @@ struct LevelFacts {
     int goldShots = 0;
     int allShots = 0;
     int enemies = 0;
+    int armour = 0;
     Vector2 aimOrigin{};     // where the aim direction starts (the arm's pivot)
     float aimRadius = 3.0f;  // aim points lie this far from the pivot
     double firstShotTime = 0.0;
     long long steps = 0;
-    // The character throws (grenades, missiles): the search only aims bullets, so such a level is
-    // left to its recorded run.
-    bool throwLevel = false;
+    std::vector<Vector2> targets;  // the enemies' hit areas when the first shot may come
+    // The character throws (grenades, missiles): shots are drag vectors, not aim directions.
+    std::optional<ThrowFacts> thrower;
 };
 
 // Plays a level in the game's own runtime. One per worker thread; each Run is a fresh playthrough.

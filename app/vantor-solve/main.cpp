@@ -19,7 +19,8 @@ namespace {
 // One line per level on a terminal, redrawn in place.
 class ProgressBar {
 public:
-    void Show(int level, const std::string& stage, size_t done, size_t total) {
+    void Show(const LevelRef& ref, const std::string& stage, size_t done, size_t total) {
+        const int level = ref.mode == GameMode::Rocket ? -ref.level : ref.level;
         constexpr int kWidth = 30;
         const double f = total ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
         const int filled = static_cast<int>(f * kWidth);
@@ -27,8 +28,9 @@ public:
         bar += std::string(static_cast<size_t>(kWidth - filled), '-');
         if (level != level_ && level_ != 0) std::fputc('\n', stderr);
         level_ = level;
-        std::fprintf(stderr, "\rlevel %-3d [%s] %3d%%  %-28s", level, bar.c_str(), static_cast<int>(f * 100),
-                     stage.c_str());
+        std::fprintf(stderr, "\r%-8s level %-3d [%s] %3d%%  %-28s",
+                     ref.mode == GameMode::Rocket ? "rocket" : "standard", ref.level, bar.c_str(),
+                     static_cast<int>(f * 100), stage.c_str());
         std::fflush(stderr);
     }
     void End() {
@@ -37,7 +39,7 @@ public:
     }
 
 private:
-    int level_ = 0;
+    int level_ = 0;  // negative: a rocket level
 };
 
 }  // namespace
@@ -58,41 +60,41 @@ int main(int argc, char** argv) {
     Log::SetEcho(false);  // the game's own log lines would bury the results
     PrepareSolverProcess({VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR}, 540, 960);
 
-    std::vector<int> levels;
+    std::vector<LevelRef> levels;
     if (options->all) {
-        levels = CatalogueLevels(options->mode);
+        levels = CatalogueLevels(options->Modes());
         if (levels.empty()) {
-            std::cerr << "vantor-solve: the " << GameModeName(options->mode) << " catalogue has no levels\n";
+            std::cerr << "vantor-solve: the catalogue has no levels\n";
             return 2;
         }
     } else {
-        if (CatalogueGoldShots(options->mode, *options->level) < 0) {
-            std::cerr << "vantor-solve: there is no " << GameModeName(options->mode) << " level "
-                      << *options->level << '\n';
+        const GameMode mode = options->Modes().front();
+        if (CatalogueGoldShots(mode, *options->level) < 0) {
+            std::cerr << "vantor-solve: there is no " << GameModeName(mode) << " level " << *options->level
+                      << '\n';
             return 2;
         }
-        levels = {*options->level};
+        levels = {{mode, *options->level}};
     }
 
     int threads = options->threads;
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     SearchOptions search;
     search.budgetSeconds = options->budgetSeconds;
-    const GameMode mode = options->mode;
-    LevelSimulatorFactory factory = [mode](int level) -> std::unique_ptr<LevelSimulator> {
+    LevelSimulatorFactory factory = [](const LevelRef& level) -> std::unique_ptr<LevelSimulator> {
         GameSimConfig config;
-        config.mode = mode;
-        config.level = level;
+        config.mode = level.mode;
+        config.level = level.level;
         return std::make_unique<GameLevelSimulator>(config);
     };
 
     ProgressBar bar;
     SolverProgress progress;
     if (::isatty(STDERR_FILENO))
-        progress = [&bar](int level, const std::string& stage, size_t done, size_t total) {
+        progress = [&bar](const LevelRef& level, const std::string& stage, size_t done, size_t total) {
             bar.Show(level, stage, done, total);
         };
-    SolverReport report = SolveLevels(levels, mode, threads, search, factory, progress);
+    SolverReport report = SolveLevels(levels, threads, search, factory, progress);
     bar.End();
 
     if (options->json)

@@ -176,76 +176,81 @@ TEST_F(SolverPlaythrough, SearchFindsTheShotPastTheHostage) {
     EXPECT_EQ(again.stars, 3);
 }
 
-TEST_F(SolverPlaythrough, AThrowLevelIsSkippedNotFailedAndItsReplayPlaysTheRecordedRun) {
-    SearchOptions quick;
-    quick.coarseStepDeg = 5.0;
-    quick.fineHalfWidthDeg = 2.5;
-    quick.fineStepDeg = 0.25;
-    quick.fineSeeds = 3;
-    quick.maxShots = 1;
-    const SolverReport report = SolveLevels({1, 4}, GameMode::Standard, 1, quick, [](int level) {
-        return std::make_unique<GameLevelSimulator>(Simulator(level));
-    });
-    ASSERT_EQ(report.levels.size(), 2u);
-    const LevelSolution& thrown = report.levels[1];
-    EXPECT_TRUE(thrown.skipped);
-    EXPECT_FALSE(thrown.solved);
-    EXPECT_TRUE(thrown.error.empty()) << thrown.error;
-    EXPECT_EQ(thrown.goldShots, 1);
-    EXPECT_EQ(SolverExitStatus(report, true), 0) << "a skipped level is not a failure";
-    const std::string table = SolverTable(report, true);
-    EXPECT_NE(table.find("skipped: throw level"), std::string::npos) << table;
+TEST_F(SolverPlaythrough, AThrowLevelIsWonByADragOverTheWall) {
+    auto sim = Simulator(4);
+    const LevelFacts f = Probe(sim);
+    ASSERT_TRUE(f.thrower) << "the thrower is found and measured";
+    EXPECT_GT(f.thrower->speedPerDrag, 0.0f);
+    EXPECT_LT(f.thrower->gravity, 0.0f);
+    EXPECT_FLOAT_EQ(f.thrower->inputSize, 8.0f);
+    ASSERT_EQ(f.targets.size(), 1u);
+    EXPECT_NEAR(f.targets[0].x, 3.0f, 0.5f) << "the enemy's hit area";
 
-    const fs::path dir = fs::temp_directory_path() / ("vk-solver-skip-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "Level4.txt") << "stale\n";
-    std::string error;
-    ASSERT_TRUE(EmitScripts(report, dir.string(), error)) << error;
-    EXPECT_TRUE(fs::exists(dir / "Level1.txt"));
-    EXPECT_FALSE(fs::exists(dir / "Level4.txt"));
-    EXPECT_TRUE(fs::exists(dir / "Level4.skipped")) << "the replay plays the recorded run instead";
-    fs::remove_all(dir);
+    const SolverReport report = SolveLevels(
+        {{GameMode::Standard, 4}}, 2, SearchOptions{},
+        [](const LevelRef& l) { return std::make_unique<GameLevelSimulator>(Simulator(l.level)); });
+    ASSERT_EQ(report.levels.size(), 1u);
+    const LevelSolution& s = report.levels[0];
+    ASSERT_TRUE(s.solved) << s.error;
+    EXPECT_TRUE(s.threeStars);
+    ASSERT_EQ(s.shots.size(), 1u);
+    const Shot& throwShot = s.shots[0];
+    ASSERT_TRUE(throwShot.drag && throwShot.press);
+    EXPECT_GT(throwShot.drag->y, 0.0f) << "over the wall, not into it";
+    EXPECT_LE(std::hypot(throwShot.drag->x, throwShot.drag->y), 8.0f + 1e-4f);
+    EXPECT_NE(SolverTable(report, true).find("drag ("), std::string::npos);
+
+    // The answer is what a replay of the very same shot gives.
+    const SimResult again = sim.Run(s.shots);
+    EXPECT_EQ(again.outcome, Outcome::Win);
+    EXPECT_EQ(again.stars, 3);
 }
 
-// The real game executable plays the script the solver writes for a shipped level.
+// The real game executable plays the script the solver writes for a shipped level: a bullet level,
+// a grenade level and a missile level.
 TEST(SolverReplay, EmittedScriptWinsInTheGame) {
     const auto roots = Resources::Roots();
     const std::string dataFolder = DataFolder::Path();
     PrepareSolverProcess({VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR}, 540, 960);
-    GameSimConfig c;
-    c.level = 1;
-    GameLevelSimulator sim(c);
-    std::string error;
-    auto facts = sim.Probe(error);
-    ASSERT_TRUE(facts) << error;
     SearchOptions o;
     o.coarseStepDeg = 5.0;
     o.fineStepDeg = 0.25;
     o.fineHalfWidthDeg = 2.5;
     o.fineSeeds = 3;
     o.maxShots = 1;
-    WorkerPool pool(2, [c] { return std::make_unique<GameLevelSimulator>(c); });
-    SolverReport report;
-    report.levels.push_back(SearchLevel(*facts, pool, o));
+    const std::vector<LevelRef> levels{
+        {GameMode::Standard, 1}, {GameMode::Standard, 53}, {GameMode::Rocket, 1}};
+    const SolverReport report = SolveLevels(levels, 2, o, [](const LevelRef& l) {
+        GameSimConfig c;
+        c.mode = l.mode;
+        c.level = l.level;
+        return std::make_unique<GameLevelSimulator>(c);
+    });
     Resources::SetRoots(roots);
     DataFolder::SetPath(dataFolder);
-    ASSERT_TRUE(report.levels[0].solved);
-    ASSERT_TRUE(report.levels[0].threeStars);
 
     const fs::path dir = fs::temp_directory_path() / ("vk-solver-replay-" + std::to_string(::getpid()));
     fs::remove_all(dir);
+    std::string error;
     ASSERT_TRUE(EmitScripts(report, dir.string(), error)) << error;
-    const std::string command =
-        std::string("'") + VK_VANTOR_EXE +
-        "' --headless --mode standard --level 1 --exit-on-end --seconds 60 --script '" +
-        (dir / ScriptFileName(GameMode::Standard, 1)).string() + "' --data-dir '" + (dir / "data").string() +
-        "' 2>/dev/null";
-    const test::ProgramRun run = test::RunProgram(command);
-    EXPECT_EQ(run.status, 0);
+    for (const LevelSolution& s : report.levels) {
+        const std::string mode = s.mode == GameMode::Rocket ? "rocket" : "standard";
+        SCOPED_TRACE(mode + " " + std::to_string(s.level));
+        ASSERT_TRUE(s.solved);
+        ASSERT_TRUE(s.threeStars);
+        const std::string command = std::string("'") + VK_VANTOR_EXE + "' --headless --mode " + mode +
+                                    " --level " + std::to_string(s.level) +
+                                    " --exit-on-end --seconds 60 --script '" +
+                                    (dir / ScriptFileName(s.mode, s.level)).string() + "' --data-dir '" +
+                                    (dir / ("data-" + mode)).string() + "' 2>/dev/null";
+        const test::ProgramRun run = test::RunProgram(command);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.out.find("level-result mode=" + std::string(GameModeName(s.mode)) +
+                               " level=" + std::to_string(s.level) + " outcome=win stars=3 shots=1"),
+                  std::string::npos)
+            << run.out;
+    }
     fs::remove_all(dir);
-    EXPECT_NE(run.out.find("level-result mode=Standard level=1 outcome=win stars=3 shots=1"),
-              std::string::npos)
-        << run.out;
 }
 
 }  // namespace

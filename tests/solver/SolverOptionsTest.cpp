@@ -13,7 +13,7 @@ TEST(SolverOptions, AcceptsTheDocumentedCommandLine) {
                                  "--json", "--emit-scripts", "out", "--require-three-stars"},
                                 error);
     ASSERT_TRUE(o) << error;
-    EXPECT_EQ(o->mode, GameMode::Rocket);
+    EXPECT_EQ(o->Modes(), std::vector<GameMode>{GameMode::Rocket});
     EXPECT_TRUE(o->all);
     EXPECT_FALSE(o->level);
     EXPECT_EQ(o->threads, 3);
@@ -24,10 +24,15 @@ TEST(SolverOptions, AcceptsTheDocumentedCommandLine) {
 
     auto one = ParseSolverOptions({"--level", "7"}, error);
     ASSERT_TRUE(one) << error;
-    EXPECT_EQ(one->mode, GameMode::Standard);
+    EXPECT_EQ(one->Modes(), std::vector<GameMode>{GameMode::Standard});
     EXPECT_EQ(one->level, 7);
     EXPECT_EQ(one->threads, 0) << "one per core unless told";
     EXPECT_DOUBLE_EQ(one->budgetSeconds, 0.0);
+
+    auto both = ParseSolverOptions({"--all"}, error);
+    ASSERT_TRUE(both) << error;
+    EXPECT_EQ(both->Modes(), (std::vector<GameMode>{GameMode::Standard, GameMode::Rocket}))
+        << "--all alone plays both catalogues";
 }
 
 TEST(SolverOptions, RefusesBadCommandLinesNamingTheOption) {

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "app/vantor-solve/AimSpace.h"
 #include "app/vantor-solve/LevelSearch.h"
 #include "app/vantor-solve/ShotScript.h"
 #include "app/vantor-solve/Solver.h"
@@ -109,7 +110,7 @@ TEST(SolverSearch, FindsANarrowOpeningBetweenCoarseSamples) {
     ASSERT_EQ(s.shots.size(), 1u);
     EXPECT_NEAR(ShotDegrees(s.shots[0]), 37.23, 0.06 + 1e-9);
     EXPECT_DOUBLE_EQ(s.shots[0].time, 1.005) << "the first shot waits for the level to accept it";
-    EXPECT_GT(s.simulations, 360) << "the coarse pass alone cannot find it";
+    EXPECT_NE(s.shots[0].angleIndex % 20, 0) << "found between the whole degrees";
     EXPECT_EQ(s.steps, 200LL * s.simulations);
 }
 
@@ -120,8 +121,8 @@ TEST(SolverSearch, AnswerDoesNotDependOnThreads) {
         const LevelSolution many = Solve(level, 1, threads);
         ASSERT_EQ(many.solved, one.solved) << threads;
         EXPECT_EQ(many.fewestShots, one.fewestShots) << threads;
-        EXPECT_EQ(many.simulations, one.simulations) << threads;
-        EXPECT_EQ(many.steps, one.steps) << threads;
+        // Workers busy when the win came in may add a few simulations; they never change the answer.
+        EXPECT_GE(many.simulations, one.simulations) << threads;
         ASSERT_EQ(many.shots.size(), one.shots.size()) << threads;
         for (size_t i = 0; i < one.shots.size(); ++i) {
             EXPECT_EQ(many.shots[i].angleIndex, one.shots[i].angleIndex) << threads;
@@ -182,6 +183,122 @@ TEST(SolverSearch, ExhaustedBudgetStopsBetweenStagesAndSaysSo) {
     EXPECT_EQ(runs.load(), 0);
 }
 
+// A thrower's level: the throw wins when its drag vector lands within `tolerance` of `target`;
+// a throw's closest approach grows with how far its drag is from it.
+class DragLevel : public LevelSimulator {
+public:
+    DragLevel(Vector2 target, float tolerance, std::atomic<int>* runs = nullptr)
+        : target_(target), tolerance_(tolerance), runs_(runs) {}
+
+    std::optional<LevelFacts> Probe(std::string&) override {
+        LevelFacts f;
+        f.level = 9;
+        f.goldShots = 1;
+        f.allShots = 4;
+        f.enemies = 1;
+        f.firstShotTime = 1.005;
+        ThrowFacts t;
+        t.origin = {-3.0f, -5.0f};
+        t.speedPerDrag = 1.5f;
+        t.press = {0.5f, 0.25f};
+        f.thrower = t;
+        f.aimOrigin = t.origin;
+        f.targets = {{3.0f, -5.0f}};  // the arcs aimed here are not the answer: a wall is in the way
+        return f;
+    }
+
+    SimResult Run(const std::vector<Shot>& shots) override {
+        if (runs_) ++*runs_;
+        SimResult r;
+        r.shotsFired = static_cast<int>(shots.size());
+        r.steps = 150 * r.shotsFired;
+        r.enemiesAlive = 1;
+        for (const Shot& s : shots) {
+            // As the game reads it: the finger's travel from the press, doubled, capped at 8.
+            Vector2 drag = (s.aim - *s.press) * 2.0f;
+            if (drag.Magnitude() > 8.0f) drag = drag.Normalized() * 8.0f;
+            const float off = (drag - target_).Magnitude();
+            r.closest = off;
+            if (off <= tolerance_) r.enemiesAlive = 0;
+        }
+        if (r.enemiesAlive == 0) {
+            r.outcome = Outcome::Win;
+            r.stars = r.shotsFired <= 1 ? 3 : 2;
+        } else {
+            r.outcome = r.shotsFired >= 4 ? Outcome::LoseNoAmmo : Outcome::Pending;
+            r.nextShotTime = shots.back().time + 3.0;
+            r.targets = {{3.0f, -5.0f}};
+        }
+        return r;
+    }
+
+private:
+    Vector2 target_;
+    float tolerance_;
+    std::atomic<int>* runs_;
+};
+
+LevelSolution SolveThrow(Vector2 target, float tolerance, int threads, std::atomic<int>* runs = nullptr) {
+    DragLevel probe(target, tolerance);
+    std::string error;
+    auto facts = probe.Probe(error);
+    WorkerPool pool(threads, [&] { return std::make_unique<DragLevel>(target, tolerance, runs); });
+    return SearchLevel(*facts, pool, SearchOptions{}, {});
+}
+
+TEST(SolverSearch, FindsAThrowBetweenCoarseDragsTheSameOnAnyThreads) {
+    // 3.12 long at 61.2 degrees: on no coarse point (5 degrees, 0.5 long), only near fine ones.
+    const double rad = 61.2 * std::numbers::pi / 180.0;
+    const Vector2 target{static_cast<float>(3.12 * std::cos(rad)), static_cast<float>(3.12 * std::sin(rad))};
+    std::atomic<int> runs{0};
+    const LevelSolution one = SolveThrow(target, 0.06f, 1, &runs);
+    ASSERT_TRUE(one.solved);
+    EXPECT_TRUE(one.threeStars);
+    ASSERT_EQ(one.shots.size(), 1u);
+    const Shot& s = one.shots[0];
+    ASSERT_TRUE(s.drag && s.press);
+    EXPECT_FLOAT_EQ(s.press->x, 0.5f) << "the throw presses where the level said";
+    EXPECT_NEAR((*s.drag - target).Magnitude(), 0.0f, 0.06f + 1e-4f);
+    EXPECT_EQ(runs.load(), one.simulations);
+    EXPECT_GT(one.simulations, 100) << "the coarse grid alone cannot find it";
+    for (int threads : {2, 5}) {
+        const LevelSolution many = SolveThrow(target, 0.06f, threads);
+        ASSERT_TRUE(many.solved) << threads;
+        ASSERT_EQ(many.shots.size(), 1u) << threads;
+        EXPECT_EQ(AimSpace::AimOf(many.shots[0]), AimSpace::AimOf(s)) << threads;
+        EXPECT_EQ(many.shots[0].aim.x, s.aim.x) << threads;
+        EXPECT_EQ(many.shots[0].aim.y, s.aim.y) << threads;
+    }
+}
+
+// A batch ends at its first win in job order: later jobs are left alone, and what comes back is
+// the same on any number of threads.
+TEST(SolverWorkerPool, StopsAtTheFirstWinInJobOrder) {
+    const std::vector<Window> level{{100.0, 0.5}};
+    std::vector<std::vector<Shot>> jobs;
+    for (int deg = 0; deg < 360; deg += 10) {
+        Shot shot;
+        shot.time = 1.005;
+        shot.angleIndex = deg * 20;
+        shot.aim = {1.0f + 3.0f * static_cast<float>(std::cos(deg * std::numbers::pi / 180.0)),
+                    -2.0f + 3.0f * static_cast<float>(std::sin(deg * std::numbers::pi / 180.0))};
+        jobs.push_back({shot});
+    }
+    for (int threads : {1, 3}) {
+        std::atomic<int> runs{0};
+        WorkerPool pool(threads, [&] { return std::make_unique<WindowLevel>(level, 1, &runs); });
+        const auto results = pool.Run(jobs, {}, [](const SimResult& r) { return r.outcome == Outcome::Win; });
+        ASSERT_EQ(results.size(), 11u) << threads << ": up to the job at 100 degrees";
+        EXPECT_EQ(results.back().outcome, Outcome::Win) << threads;
+        for (size_t i = 0; i + 1 < results.size(); ++i)
+            EXPECT_NE(results[i].outcome, Outcome::Win) << threads;
+        if (threads == 1) {
+            EXPECT_EQ(runs.load(), 11) << "nothing after the win is started";
+        }
+        EXPECT_EQ(pool.simulations(), runs.load()) << threads;
+    }
+}
+
 LevelSolution Made(int level, bool solved, int shots, bool three) {
     LevelSolution s;
     s.level = level;
@@ -192,7 +309,7 @@ LevelSolution Made(int level, bool solved, int shots, bool three) {
     s.goldShots = 1;
     if (solved)
         for (int i = 0; i < shots; ++i)
-            s.shots.push_back({1.005 + 2.0 * i, {2.5f, -1.25f}, std::nullopt, 20 * i});
+            s.shots.push_back({1.005 + 2.0 * i, {2.5f, -1.25f}, std::nullopt, 20 * i, std::nullopt, -1});
     return s;
 }
 
@@ -228,7 +345,7 @@ TEST(SolverReport, JsonCarriesTheWinningShots) {
     r.levels = {Made(5, true, 2, false)};
     r.levels[0].steps = 1234;
     const auto j = nlohmann::json::parse(SolverJson(r, false));
-    EXPECT_EQ(j["mode"], "Standard");
+    EXPECT_EQ(j["levels"][0]["mode"], "Standard");
     EXPECT_EQ(j["threads"], 2);
     const auto& l = j["levels"][0];
     EXPECT_EQ(l["level"], 5);
