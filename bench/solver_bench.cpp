@@ -106,14 +106,14 @@ std::vector<LevelRow> rows;
 void BM_Search(benchmark::State& state, GameMode mode, int level) {
     LevelTally tally;
     std::mutex lock;
-    LevelSimulatorFactory factory = [&](int n) -> std::unique_ptr<LevelSimulator> {
+    LevelSimulatorFactory factory = [&](const LevelRef& ref) -> std::unique_ptr<LevelSimulator> {
         GameSimConfig config;
-        config.mode = mode;
-        config.level = n;
+        config.mode = ref.mode;
+        config.level = ref.level;
         return std::make_unique<TimedSimulator>(std::make_unique<GameLevelSimulator>(config), tally, lock);
     };
     for (auto _ : state) {
-        SolverReport report = SolveLevels({level}, mode, 1, SearchOptions{}, factory);
+        SolverReport report = SolveLevels({{mode, level}}, 1, SearchOptions{}, factory);
         if (!report.levels.empty() && !report.levels.front().error.empty()) {
             state.SkipWithError(report.levels.front().error.c_str());
             return;
