@@ -77,7 +77,8 @@ bool Exists(const Ref<GameObject>& obj) {
 // levels reach the disk as one change, so a kill in between never keeps one alone.
 void SaveLevelCompleted(GameMode mode, int absoluteLevelId, int stars) {
     SaveWriter::Transaction save;
-    if (GameProgress* progress = GameProgress::instance()) progress->SetProgress(mode, absoluteLevelId, stars);
+    if (GameProgress* progress = GameProgress::instance())
+        progress->SetProgress(mode, absoluteLevelId, stars);
     if (UserPreferences* prefs = UserPreferences::instance()) {
         prefs->playerData.levelsCompleted = SaturatingAdd(prefs->playerData.levelsCompleted, 1);
         prefs->Save();
