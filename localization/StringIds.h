@@ -48,7 +48,9 @@
     X(DailyBonusPanel_Hint)       \
     X(DailyBonusPanel_MissedHint) \
     X(DailyBonusPanel_NewSkin)    \
-    X(DailyBonusPanel_Duplicate)
+    X(DailyBonusPanel_Duplicate)  \
+    X(Notice_SaveFailed)          \
+    X(Notice_LevelUnloadable)
 
 namespace vk::StringIds {
 

@@ -7,6 +7,7 @@
 #include "levels/GameModeDataManager.h"
 #include "levels/GameProgress.h"
 #include "localization/LanguageController.h"
+#include "menus/GameNotice.h"
 #include "menus/LoadingCanvasController.h"
 #include "platform/core/Math.h"
 #include "platform/core/Reflect.h"
@@ -25,6 +26,7 @@ void LoadingSceneController::Start() {
 Routine LoadingSceneController::StartUp() {
     GameAnalytics::Initialize();
     UserPreferences::instance();  // its first frame reads the local profile
+    GameNotice::instance();       // from the first save on, a failed one is shown
 
     co_await Wait::Seconds(kServicesDelay);
 

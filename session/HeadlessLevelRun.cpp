@@ -12,6 +12,7 @@
 #include "hud/UI_LosePanel.h"
 #include "hud/UI_WinPanel.h"
 #include "levels/GameplayeHelper.h"
+#include "menus/GameNotice.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -52,6 +53,7 @@ std::optional<std::string> HeadlessLevelRun::Begin(Runtime& runtime, const std::
     // the level starts from the player's own coins, skins and counters.
     if (UserPreferences* prefs = UserPreferences::instance())
         prefs->StartRoutine(prefs->InitializePlayerData());
+    GameNotice::instance();  // a save that fails is shown here too
     GameObject* holder = runtime.CreateObject("(headless level run)");
     holder->MarkPersistent();
     auto* run = holder->AddComponent<HeadlessLevelRun>();
