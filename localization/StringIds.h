@@ -12,7 +12,8 @@
 //   their translations are kept short.
 //   WinPanel_Stars1..3 title the win panel of one, two and three stars.
 //   Ads_CloseIn and Ads_RewardIn hold "{0}" for the seconds left; Store_Coins for the amount;
-//   DailyBonusPanel_Day for the day of the streak.
+//   DailyBonusPanel_Day for the day of the streak. Shop_Price is what a shop tile shows while
+//   the store has no price (named by the tiles' DefaultPriceSection).
 #include <array>
 #include <string_view>
 
@@ -50,7 +51,8 @@
     X(DailyBonusPanel_NewSkin)    \
     X(DailyBonusPanel_Duplicate)  \
     X(Notice_SaveFailed)          \
-    X(Notice_LevelUnloadable)
+    X(Notice_LevelUnloadable)     \
+    X(Shop_Price)
 
 namespace vk::StringIds {
 
