@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <numbers>
+#include <thread>
 
 #include "app/vantor-solve/ShotScript.h"
 #include "levels/GameModeData.h"
@@ -77,36 +79,76 @@ int CatalogueGoldShots(GameMode mode, int level) {
     return l ? l->goldBulletCount : -1;
 }
 
+namespace {
+
+LevelSolution SolveLevel(const LevelRef& level, int threads, const SearchOptions& search,
+                         const LevelSimulatorFactory& makeSimulator, const SearchProgress& progress) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    std::optional<LevelFacts> facts;
+    {
+        auto probe = makeSimulator(level);
+        facts = probe->Probe(error);
+    }
+    LevelSolution solution;
+    if (!facts) {
+        solution.level = level.level;
+        solution.error = error.empty() ? "the level could not be played" : error;
+    } else {
+        WorkerPool pool(threads, [&] { return makeSimulator(level); });
+        solution = SearchLevel(*facts, pool, search, progress);
+    }
+    solution.mode = level.mode;
+    solution.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return solution;
+}
+
+}  // namespace
+
 SolverReport SolveLevels(const std::vector<LevelRef>& levels, int threads, const SearchOptions& search,
                          const LevelSimulatorFactory& makeSimulator, const SolverProgress& progress) {
     const auto start = std::chrono::steady_clock::now();
     SolverReport report;
     report.threads = std::max(1, threads);
-    for (const LevelRef& level : levels) {
-        const auto levelStart = std::chrono::steady_clock::now();
-        std::string error;
-        std::optional<LevelFacts> facts;
-        {
-            auto probe = makeSimulator(level);
-            facts = probe->Probe(error);
-        }
-        LevelSolution solution;
-        if (!facts) {
-            solution.level = level.level;
-            solution.error = error.empty() ? "the level could not be played" : error;
-        } else {
-            WorkerPool pool(report.threads, [&] { return makeSimulator(level); });
+    report.levels.resize(levels.size());
+    // Whole levels per thread waste nothing on batches cut short by a win; one level gets them all.
+    const size_t levelWorkers = std::min(levels.size(), static_cast<size_t>(report.threads));
+    const int searchThreads = levelWorkers > 1 ? 1 : report.threads;
+
+    // Levels with more gold shots take longer (more shots to search): they start first, so no long
+    // level is left running alone at the end.
+    std::vector<size_t> order(levels.size());
+    std::vector<int> gold(levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        order[i] = i;
+        gold[i] = levelWorkers > 1 ? CatalogueGoldShots(levels[i].mode, levels[i].level) : 0;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return gold[a] > gold[b]; });
+
+    std::mutex lock;
+    std::atomic<size_t> next{0};
+    size_t finished = 0;
+    auto work = [&] {
+        for (size_t k = next++; k < levels.size(); k = next++) {
+            const size_t i = order[k];
             SearchProgress stageProgress;
             if (progress)
-                stageProgress = [&](const std::string& stage, size_t done, size_t total) {
-                    progress(level, stage, done, total);
+                stageProgress = [&, i](const std::string& stage, size_t done, size_t total) {
+                    std::lock_guard<std::mutex> hold(lock);
+                    progress({levels[i], stage, done, total, finished, levels.size()});
                 };
-            solution = SearchLevel(*facts, pool, search, stageProgress);
+            report.levels[i] = SolveLevel(levels[i], searchThreads, search, makeSimulator, stageProgress);
+            std::lock_guard<std::mutex> hold(lock);
+            ++finished;
+            if (progress) progress({levels[i], "done", 1, 1, finished, levels.size()});
         }
-        solution.mode = level.mode;
-        solution.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStart).count();
-        report.levels.push_back(std::move(solution));
+    };
+    if (levelWorkers > 1) {
+        std::vector<std::thread> pool;
+        for (size_t t = 0; t < levelWorkers; ++t) pool.emplace_back(work);
+        for (auto& t : pool) t.join();
+    } else {
+        work();
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return report;

@@ -29,11 +29,21 @@ struct LevelRef {
 // Every level of the given catalogues, in catalogue order.
 std::vector<LevelRef> CatalogueLevels(const std::vector<GameMode>& modes);
 
-// Probes and searches every level in turn. `makeSimulator(level)` gives a simulator of that level
-// for each worker; `progress(level, stage, done, total)` follows the search.
+// Where a run over levels has got to: `level` is at `stage`, `done` of `total` simulations in;
+// `levelsDone` of `levels` are finished. Reported from one thread at a time.
+struct SolverProgressEvent {
+    LevelRef level;
+    std::string stage;
+    size_t done = 0, total = 0;
+    size_t levelsDone = 0, levels = 0;
+};
+using SolverProgress = std::function<void(const SolverProgressEvent&)>;
+
+// Probes and searches every level. `makeSimulator(level)` gives a simulator of that level for each
+// worker (it is called from several threads at once). With more than one level and thread, the
+// levels are shared out over the threads and each is searched on one; a level's answer is the same
+// either way, since a search's answer never depends on its thread count.
 using LevelSimulatorFactory = std::function<std::unique_ptr<LevelSimulator>(const LevelRef& level)>;
-using SolverProgress =
-    std::function<void(const LevelRef& level, const std::string& stage, size_t done, size_t total)>;
 SolverReport SolveLevels(const std::vector<LevelRef>& levels, int threads, const SearchOptions& search,
                          const LevelSimulatorFactory& makeSimulator, const SolverProgress& progress = {});
 

@@ -16,30 +16,29 @@ using namespace vk::solve;
 
 namespace {
 
-// One line per level on a terminal, redrawn in place.
+// One line on a terminal, redrawn in place: levels finished, and the stage of the latest report.
 class ProgressBar {
 public:
-    void Show(const LevelRef& ref, const std::string& stage, size_t done, size_t total) {
-        const int level = ref.mode == GameMode::Rocket ? -ref.level : ref.level;
+    void Show(const SolverProgressEvent& e) {
         constexpr int kWidth = 30;
-        const double f = total ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
+        const double f = e.levels ? static_cast<double>(e.levelsDone) / static_cast<double>(e.levels) : 1.0;
         const int filled = static_cast<int>(f * kWidth);
         std::string bar(static_cast<size_t>(filled), '#');
         bar += std::string(static_cast<size_t>(kWidth - filled), '-');
-        if (level != level_ && level_ != 0) std::fputc('\n', stderr);
-        level_ = level;
-        std::fprintf(stderr, "\r%-8s level %-3d [%s] %3d%%  %-28s",
-                     ref.mode == GameMode::Rocket ? "rocket" : "standard", ref.level, bar.c_str(),
-                     static_cast<int>(f * 100), stage.c_str());
+        const int stage = e.total ? static_cast<int>(100 * e.done / e.total) : 100;
+        std::fprintf(stderr, "\r[%s] %zu/%zu levels  %s %d: %s %d%%\033[K", bar.c_str(), e.levelsDone,
+                     e.levels, e.level.mode == GameMode::Rocket ? "rocket" : "standard", e.level.level,
+                     e.stage.c_str(), stage);
         std::fflush(stderr);
+        shown_ = true;
     }
     void End() {
-        if (level_ != 0) std::fputc('\n', stderr);
-        level_ = 0;
+        if (shown_) std::fputc('\n', stderr);
+        shown_ = false;
     }
 
 private:
-    int level_ = 0;  // negative: a rocket level
+    bool shown_ = false;
 };
 
 }  // namespace
@@ -90,10 +89,7 @@ int main(int argc, char** argv) {
 
     ProgressBar bar;
     SolverProgress progress;
-    if (::isatty(STDERR_FILENO))
-        progress = [&bar](const LevelRef& level, const std::string& stage, size_t done, size_t total) {
-            bar.Show(level, stage, done, total);
-        };
+    if (::isatty(STDERR_FILENO)) progress = [&bar](const SolverProgressEvent& e) { bar.Show(e); };
     SolverReport report = SolveLevels(levels, threads, search, factory, progress);
     bar.End();
 

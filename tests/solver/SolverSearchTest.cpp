@@ -299,6 +299,36 @@ TEST(SolverWorkerPool, StopsAtTheFirstWinInJobOrder) {
     }
 }
 
+// Several levels over several threads: each level is searched on a thread of its own, and the
+// report keeps the order it was asked in with the answers one thread finds.
+TEST(SolverLevels, LevelsSharedOverThreadsGiveTheSameAnswersInTheOrderAsked) {
+    const std::vector<std::vector<Window>> windows{
+        {{37.23, 0.06}}, {{30.0, 0.5}, {150.0, 0.5}}, {{45.0, 0.5, true}, {45.2, 0.5}}, {{300.0, 2.0}}};
+    std::vector<LevelRef> levels;
+    for (int i = 0; i < static_cast<int>(windows.size()); ++i) levels.push_back({GameMode::Rocket, i + 1});
+    auto factory = [&](const LevelRef& l) {
+        return std::make_unique<WindowLevel>(windows[static_cast<size_t>(l.level - 1)], 1);
+    };
+    const SolverReport one = SolveLevels(levels, 1, SearchOptions{}, factory);
+    std::atomic<int> events{0};
+    const SolverReport many =
+        SolveLevels(levels, 3, SearchOptions{}, factory, [&](const SolverProgressEvent& e) {
+            ++events;
+            EXPECT_LE(e.levelsDone, levels.size());
+        });
+    EXPECT_GT(events.load(), 0);
+    ASSERT_EQ(many.levels.size(), levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(many.levels[i].mode, GameMode::Rocket) << i;
+        ASSERT_TRUE(many.levels[i].solved) << i;
+        ASSERT_EQ(many.levels[i].shots.size(), one.levels[i].shots.size()) << i;
+        for (size_t k = 0; k < one.levels[i].shots.size(); ++k)
+            EXPECT_EQ(many.levels[i].shots[k].angleIndex, one.levels[i].shots[k].angleIndex) << i;
+    }
+    EXPECT_EQ(many.levels[1].fewestShots, 2) << "the two-enemy level is the second";
+    EXPECT_NE(SolverTable(many, false).find("rocket"), std::string::npos);
+}
+
 LevelSolution Made(int level, bool solved, int shots, bool three) {
     LevelSolution s;
     s.level = level;
