@@ -12,6 +12,7 @@ struct LevelResult {
     int stars = 0;                       // of a win
     int shots = 0;                       // shots fired
     LoseType reason = LoseType::NoAmmo;  // of a loss
+    int coins = 0;                       // collected in a bonus level
 };
 
 }  // namespace vk

@@ -11,6 +11,8 @@
 #include "core/SceneNames.h"
 #include "hud/UI_LosePanel.h"
 #include "hud/UI_WinPanel.h"
+#include "levels/BonusLevelsLibrary.h"
+#include "levels/GameModeDataManager.h"
 #include "levels/GameplayeHelper.h"
 #include "menus/GameNotice.h"
 #include "platform/core/Application.h"
@@ -49,6 +51,11 @@ std::optional<std::string> HeadlessLevelRun::Begin(Runtime& runtime, const std::
         Log::Error(std::string("There is no ") + GameModeName(*mode) + " level " + std::to_string(level));
         return std::nullopt;
     }
+    Open(runtime, *mode, level, exitOnEnd);
+    return std::string(scenes::kGameRoom);
+}
+
+HeadlessLevelRun* HeadlessLevelRun::Open(Runtime& runtime, GameMode mode, int level, bool exitOnEnd) {
     // The level opens without the loading scene: read the profile now, as that scene would, so
     // the level starts from the player's own coins, skins and counters.
     if (UserPreferences* prefs = UserPreferences::instance())
@@ -57,14 +64,47 @@ std::optional<std::string> HeadlessLevelRun::Begin(Runtime& runtime, const std::
     GameObject* holder = runtime.CreateObject("(headless level run)");
     holder->MarkPersistent();
     auto* run = holder->AddComponent<HeadlessLevelRun>();
-    run->mode = *mode;
+    run->mode = mode;
     run->level = level;
     run->exitOnEnd = exitOnEnd;
     // No loading scene and no main menu: start the store, and the adverts as the consent check
     // would for a player who has answered, so scripted runs meet the same end-of-level adverts.
     AdsController::InitializeAds();
     IAPController::EnsureCreated();
-    return std::string(scenes::kGameRoom);
+    return run;
+}
+
+std::optional<std::string> HeadlessLevelRun::BeginBonus(Runtime& runtime, const std::string& modeName,
+                                                        int bonus, bool exitOnEnd) {
+    auto mode = ParseMode(modeName);
+    if (!mode) {
+        Log::Error("Unknown game mode '" + modeName + "' (standard or rocket)");
+        return std::nullopt;
+    }
+    BonusLevelsLibrary& library = BonusLevelsLibrary::Shared();
+    const auto* levels = library.GetLevels(*mode);
+    const int count = levels ? static_cast<int>(levels->size()) : 0;
+    if (!library.Choose(*mode, bonus - 1)) {
+        Log::Error(std::string("There is no ") + GameModeName(*mode) + " bonus level " +
+                   std::to_string(bonus) +
+                   (count > 0 ? " (bonus levels 1-" + std::to_string(count) + ")" : " (the mode has none)"));
+        return std::nullopt;
+    }
+    // Bonus level i comes after level 10 or 20 of world i / 2 + 1; the level after that follows it.
+    const int index = bonus - 1;
+    const int world = index / 2 + 1;
+    const int slot = (index % 2 + 1) * 10;
+    std::optional<LevelData> next;
+    if (GameModeDataManager* catalogues = GameModeDataManager::instance())
+        if (const GameModeData* data = catalogues->GetGameModeData(*mode))
+            for (const LevelData& l : data->GetWorldLevels(world))
+                if (l.levelId == slot) next = GameplayeHelper::GetNextLevel(SinglePlayerGameData(*mode, l));
+    if (next)
+        GameplayeHelper::InitializeGameData(*mode, next);
+    else
+        GameplayeHelper::InitializeGameData(*mode, 1);
+    Open(runtime, *mode, bonus, exitOnEnd)->bonus = true;
+    return std::string(scenes::kBonusGameRoom);
 }
 
 HeadlessLevelRun* HeadlessLevelRun::Watch(Runtime& runtime, bool exitOnEnd) {
@@ -92,6 +132,11 @@ std::string HeadlessLevelRun::ResultLine(GameMode mode, int level, const LevelRe
     else
         line += std::string(" outcome=lose reason=") + LoseTypeName(result.reason);
     return line + " shots=" + std::to_string(result.shots);
+}
+
+std::string HeadlessLevelRun::BonusResultLine(int bonus, const LevelResult& result) {
+    return "level-result mode=Bonus level=" + std::to_string(bonus) +
+           " outcome=win coins=" + std::to_string(result.coins) + " shots=" + std::to_string(result.shots);
 }
 
 std::string HeadlessLevelRun::UndecidedLine(GameMode mode, int level, int shots) {
@@ -138,7 +183,7 @@ void HeadlessLevelRun::OnPlayerShoot(GameObject*) {
 void HeadlessLevelRun::OnLevelDecided(const LevelResult& result) {
     if (reported_) return;
     TakeSessionLevel();
-    Report(ResultLine(mode, level, result));
+    Report(bonus ? BonusResultLine(level, result) : ResultLine(mode, level, result));
     exitCode_ = 0;
 }
 

@@ -5,6 +5,7 @@
 //   level-result mode=Standard level=3 outcome=win stars=3 shots=1
 //   level-result mode=Standard level=3 outcome=lose reason=NoAmmo shots=4
 //   level-result mode=Standard level=3 outcome=undecided shots=2
+//   level-result mode=Bonus level=2 outcome=win coins=45 shots=1       (a bonus level, --bonus N)
 // The last one comes from a scripted run (or a headless one) whose input has run out while the
 // level has waited for a shot for kUndecidedSeconds: with --exit-on-end it ends the run with status 3.
 // Scripts, tests and the level benchmarks read that line.
@@ -32,6 +33,7 @@ public:
 
     GameMode mode = GameMode::Standard;
     int level = 1;
+    bool bonus = false;  // `level` is a bonus level's number
     bool exitOnEnd = false;
     // The level is the one the session plays (chosen in the menus), read as it starts.
     bool followSession = false;
@@ -48,10 +50,15 @@ public:
     // Returns the scene to open, or nothing (logged) when the mode or level does not exist.
     static std::optional<std::string> Begin(Runtime& runtime, const std::string& modeName, int level,
                                             bool exitOnEnd);
+    // The same for bonus level `bonus` (from 1) of the mode; the level after its slot (level 11 for
+    // the first) is the one that follows it.
+    static std::optional<std::string> BeginBonus(Runtime& runtime, const std::string& modeName, int bonus,
+                                                 bool exitOnEnd);
     // A run through the menus: the watcher reports the first level they start, whichever it is.
     static HeadlessLevelRun* Watch(Runtime& runtime, bool exitOnEnd);
 
     static std::string ResultLine(GameMode mode, int level, const LevelResult& result);
+    static std::string BonusResultLine(int bonus, const LevelResult& result);
     static std::string UndecidedLine(GameMode mode, int level, int shots);
 
     void Awake() override;
@@ -63,6 +70,8 @@ public:
     bool acceptsInput() const { return inputOpen_; }
 
 private:
+    // A watcher for one level chosen on the command line, with the services the skipped scenes start.
+    static HeadlessLevelRun* Open(Runtime& runtime, GameMode mode, int level, bool exitOnEnd);
     void TakeSessionLevel();
     void OnPlayerShoot(GameObject* shot);
     void OnInputEnableChanged(bool open);

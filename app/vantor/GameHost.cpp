@@ -191,8 +191,9 @@ int RunGame(const Options& o) {
 
     std::string firstScene = o.scene.empty() ? scenes::kLoading : o.scene;
     HeadlessLevelRun* levelRun = nullptr;
-    if (o.level) {  // a level straight from the command line, reported when it ends
-        auto room = HeadlessLevelRun::Begin(runtime, o.mode, *o.level, o.exitOnEnd);
+    if (o.level || o.bonus) {  // a level straight from the command line, reported when it ends
+        auto room = o.bonus ? HeadlessLevelRun::BeginBonus(runtime, o.mode, *o.bonus, o.exitOnEnd)
+                            : HeadlessLevelRun::Begin(runtime, o.mode, *o.level, o.exitOnEnd);
         if (!room) return 2;
         firstScene = *room;
         levelRun = runtime.FindObjectOfType<HeadlessLevelRun>();

@@ -54,10 +54,12 @@ const char* OptionsHelp() {
   --fullscreen            start in full screen (F11 toggles)
   --safe-area L,T,R,B     simulate a notched phone: safe-area insets in pixels
   --scene NAME            start in that scene instead of the loading scene
-  --mode standard|rocket  with --level: the catalogue (default standard)
+  --mode standard|rocket  with --level or --bonus: the catalogue (default standard)
   --level N               open the game room on that level directly (no menus)
-  --exit-on-end           with --level: exit when the level ends (status 3 when it never does); with a
-                          --script and no --level: the same for the first level the script starts from the menus
+  --bonus N               open the bonus room on bonus level N of the mode (1 = the one after level 10
+                          of world 1, 2 = after level 20, 3 = after level 10 of world 2, ...)
+  --exit-on-end           with --level or --bonus: exit when the level ends (status 3 when it never does);
+                          with a --script and neither: the same for the first level the script starts from the menus
   --data-dir DIR          folder for saves (default $XDG_DATA_HOME/vantor-kell, the player's own
                           saves, also in headless runs: give a folder of its own for experiments)
   --language NAME         pretend the device language is NAME: English, Chinese, German, Portuguese,
@@ -138,17 +140,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             (a == "--seconds" ? o.seconds : o.screenshotAt) = d;
-        } else if (a == "--frames" || a == "--level" || a == "--seed") {
+        } else if (a == "--frames" || a == "--level" || a == "--bonus" || a == "--seed") {
             if (!value(v)) return std::nullopt;
             long long n = 0;
-            if (!ParseLong(v, n) || n < 0 || (a == "--level" && n < 1) || n > 4294967295LL) {
-                error = a + ": '" + v + "' is not a valid " + (a == "--level" ? "level number" : "count");
+            const bool numbered = a == "--level" || a == "--bonus";
+            const long long most = numbered ? 2147483647LL : 4294967295LL;
+            if (!ParseLong(v, n) || n < 0 || (numbered && n < 1) || n > most) {
+                error = a + ": '" + v + "' is not a valid " + (numbered ? "level number" : "count");
                 return std::nullopt;
             }
             if (a == "--frames")
                 o.frames = n;
             else if (a == "--level")
                 o.level = static_cast<int>(n);
+            else if (a == "--bonus")
+                o.bonus = static_cast<int>(n);
             else
                 o.seed = static_cast<unsigned>(n);
         } else if (a == "--window") {
@@ -213,13 +219,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--screenshot-at needs --screenshot FILE";
         return std::nullopt;
     }
-    if (o.level && o.mode.empty()) o.mode = "standard";
-    if (!o.mode.empty() && !o.level) {
-        error = "--mode needs --level N";
+    if (o.level && o.bonus) {
+        error = "--level and --bonus cannot go together (one room opens)";
         return std::nullopt;
     }
-    if (o.exitOnEnd && !o.level && o.script.empty()) {
-        error = "--exit-on-end needs --level N (it ends the run when that level ends)";
+    const bool oneLevel = o.level || o.bonus;
+    if (oneLevel && o.mode.empty()) o.mode = "standard";
+    if (!o.mode.empty() && !oneLevel) {
+        error = "--mode needs --level N or --bonus N";
+        return std::nullopt;
+    }
+    if (o.exitOnEnd && !oneLevel && o.script.empty()) {
+        error = "--exit-on-end needs --level N or --bonus N (it ends the run when that level ends)";
         return std::nullopt;
     }
     if (!o.language.empty() && !IsGameLanguageName(o.language)) {

@@ -26,6 +26,7 @@ struct Options {
     std::optional<std::vector<float>> safeArea;
     std::string mode;  // "standard" or "rocket"
     std::optional<int> level;
+    std::optional<int> bonus;  // a bonus level's number, from 1
     bool exitOnEnd = false;
     bool cloudSignedIn = false;
     bool fullscreen = false;

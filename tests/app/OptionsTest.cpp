@@ -37,6 +37,13 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->now, "2027-01-03T10:00");
 
+    o = ParseOptions({"--headless", "--bonus", "2", "--exit-on-end"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(*o->bonus, 2);
+    EXPECT_FALSE(o->level);
+    EXPECT_EQ(o->mode, "standard");
+    EXPECT_TRUE(o->exitOnEnd);
+
     struct Bad {
         std::vector<std::string> args;
         std::string message;
@@ -48,7 +55,10 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
              {{"--window", "540"}, "--window: '540' is not a size like 540x960"},
              {{"--level", "0"}, "--level: '0' is not a valid level number"},
              {{"--mode", "arcade"}, "--mode: 'arcade' is not standard or rocket"},
-             {{"--mode", "rocket"}, "--mode needs --level N"},
+             {{"--mode", "rocket"}, "--mode needs --level N or --bonus N"},
+             {{"--bonus", "0"}, "--bonus: '0' is not a valid level number"},
+             {{"--level", "3000000000"}, "--level: '3000000000' is not a valid level number"},
+             {{"--level", "2", "--bonus", "1"}, "--level and --bonus cannot go together (one room opens)"},
              {{"--safe-area", "1,2,3"}, "--safe-area: '1,2,3' is not four insets in pixels like 0,88,0,34"},
              {{"--screenshot-at", "2"}, "--screenshot-at needs --screenshot FILE"},
              {{"--ads", "sometimes"}, "--ads: 'sometimes' is not fill, no-fill, slow or fail"},

@@ -55,7 +55,8 @@ inline std::vector<TestClip> DefaultClips() {
     return {{"snd_button", 0.3f},          {"snd_coin", 0.3f},          {"snd_death_enemy_1", 0.3f},
             {"snd_death_enemy_2", 0.3f},   {"snd_death_enemy_3", 0.3f}, {"snd_death_enemy_4", 0.3f},
             {"snd_laser_idle_loop", 0.5f}, {"msc_game_1", 1.0f},        {"msc_game_2", 1.5f},
-            {"snd_star_1", 0.3f},          {"snd_star_2", 0.3f},        {"snd_star_3", 0.3f}};
+            {"snd_star_1", 0.3f},          {"snd_star_2", 0.3f},        {"snd_star_3", 0.3f},
+            {"snd_level_start", 0.3f},     {"snd_win_bonus", 0.5f}};
 }
 
 class AudioFixture : public ::testing::Test {

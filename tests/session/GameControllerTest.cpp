@@ -15,10 +15,12 @@
 #include "hud/UI_BulletsList.h"
 #include "hud/UI_LosePanel.h"
 #include "hud/UI_WinPanel.h"
+#include "levels/BonusLevelsLibrary.h"
 #include "levels/GameProgress.h"
 #include "levels/GameplayeHelper.h"
 #include "menus/MainMenuController.h"
 #include "platform/core/Log.h"
+#include "platform/data/SceneLoading.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "player/BulletBehaviour.h"
 #include "player/GrenadeBehaviour.h"
@@ -373,6 +375,49 @@ TEST_F(GameControllerTest, NextLevelSkipAndBackToMenuChooseTheSceneAndTheLevel) 
             EXPECT_TRUE(MainMenuController::hasToOpenPicker);
             EXPECT_EQ(MainMenuController::lastPlayedMode, GameMode::Standard);
         }
+    }
+}
+
+TEST_F(GameControllerTest, TheTenthAndTwentiethLevelOfAWorldLeadToTheirBonusLevelOnce) {
+    struct Case {
+        const char* name;
+        int level;  // absolute
+        std::function<void()> leave;
+        int bonusIndex;
+        int next;
+    };
+    const std::vector<Case> cases = {
+        {"win level 10 of world 1", 10, [] { GameActions::OnPlayNext.Rise(); }, 0, 11},
+        {"skip level 20 of world 2", 40, [] { GameActions::OnSkipLevel.Rise(); }, 3, 41},
+    };
+    auto play = [this](const Case& c) {
+        runtime_->LoadScene("GameRoom");
+        runtime_->FlushSceneLoad();
+        EnemyController::ENEMIES_ALIVE = 1;
+        OpenRoom(c.level);
+        Frames(1);
+        if (c.bonusIndex == 0) {
+            Shoot();
+            LastEnemyDies();
+            Seconds(2.1f);
+        }
+        c.leave();
+        Seconds(1.1f);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play(c);
+        EXPECT_EQ(runtime_->activeSceneName(), "BonusGameRoom");
+        EXPECT_EQ(BonusLevelsLibrary::Shared().levelIndexToSpawn, c.bonusIndex);
+        EXPECT_EQ(BonusLevelsLibrary::Shared().spawnLevelMode, GameMode::Standard);
+        EXPECT_EQ(Globals::instance()->gameData.LevelData()->absoluteLevelId, c.next)
+            << "the level after the bonus one";
+        // The bonus room records the visit; the same level later goes straight on.
+        ASSERT_TRUE(SceneLoading::Build(*runtime_, "BonusGameRoom"));
+        Frames(1);
+        play(c);
+        EXPECT_EQ(runtime_->activeSceneName(), "GameRoom");
+        EXPECT_EQ(Globals::instance()->gameData.LevelData()->absoluteLevelId, c.next);
     }
 }
 

@@ -25,6 +25,7 @@ struct LevelRunRequest {
     std::string script;              // none when empty
     std::string window = "540x960";  // also the screen's shape in headless runs
     std::string tag = "run";         // names the data folder, so parallel runs stay apart
+    bool bonus = false;              // `level` is a bonus level's number (--bonus)
 };
 
 // How many game processes one test binary runs at once. Each is a whole game (a few hundred MB
@@ -40,12 +41,14 @@ inline LevelRunResult PlayLevelRun(const LevelRunRequest& r) {
     struct Release {
         ~Release() { GameProcessSlots().release(); }
     } release;
-    const fs::path data = fs::temp_directory_path() / ("vk-level-run-" + std::to_string(::getpid()) + "-" +
-                                                       r.mode + "-" + r.tag + "-" + std::to_string(r.level));
+    const fs::path data =
+        fs::temp_directory_path() / ("vk-level-run-" + std::to_string(::getpid()) + "-" + r.mode + "-" +
+                                     r.tag + "-" + (r.bonus ? "b" : "") + std::to_string(r.level));
     fs::remove_all(data);
-    std::string command = std::string("'") + VK_VANTOR_EXE + "' --headless --mode " + r.mode + " --level " +
-                          std::to_string(r.level) + " --exit-on-end --seconds 60 --window " + r.window +
-                          " --data-dir '" + data.string() + "'";
+    std::string command = std::string("'") + VK_VANTOR_EXE + "' --headless --mode " + r.mode +
+                          (r.bonus ? " --bonus " : " --level ") + std::to_string(r.level) +
+                          " --exit-on-end --seconds 60 --window " + r.window + " --data-dir '" +
+                          data.string() + "'";
     if (!r.script.empty()) command += " --script '" + r.script + "'";
     command += " 2>/dev/null";
     const ProgramRun program = RunProgram(command);
