@@ -10,6 +10,7 @@
 
 #include "levels/BonusLevelsLibrary.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/Templates.h"
 #include "props/CollectibleCoinBehaviour.h"
@@ -31,9 +32,22 @@ int CoinsIn(const std::string& templatePath) {
     return coins;
 }
 
+// The library and templates are read from the source tree, as the game reads them when installed.
+class BonusLevelRuns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousRoots_ = Resources::Roots();
+        Resources::SetRoots({VK_SOURCE_ASSETS_DIR});
+    }
+    void TearDown() override { Resources::SetRoots(previousRoots_); }
+
+private:
+    std::vector<std::string> previousRoots_;
+};
+
 }  // namespace
 
-TEST(BonusLevelRuns, EachRecordedRunCollectsAtLeastHalfTheCoinsWithOneShot) {
+TEST_F(BonusLevelRuns, EachRecordedRunCollectsAtLeastHalfTheCoinsWithOneShot) {
     const BonusLevelsLibrary library = BonusLevelsLibrary::Load(BonusLevelsLibrary::kAssetPath);
     const auto* levels = library.GetLevels(GameMode::Standard);
     ASSERT_NE(levels, nullptr);
@@ -65,7 +79,7 @@ TEST(BonusLevelRuns, EachRecordedRunCollectsAtLeastHalfTheCoinsWithOneShot) {
     }
 }
 
-TEST(BonusLevelRuns, BothModesHaveBonusLevelsThatExist) {
+TEST_F(BonusLevelRuns, BothModesHaveBonusLevelsThatExist) {
     const BonusLevelsLibrary library = BonusLevelsLibrary::Load(BonusLevelsLibrary::kAssetPath);
     for (GameMode mode : {GameMode::Standard, GameMode::Rocket}) {
         SCOPED_TRACE(GameModeName(mode));
