@@ -125,40 +125,58 @@ void UI_LevelPicker::Reload() {
 void UI_LevelPicker::PositionChanged() {
     ScrollRect* view = scroll.get();
     RectTransform* line = UI_LevelsVerticalLine.get();
-    if (!view || !line || sectionList.empty() || !selectedModeData) return;
+    if (!view || !line || sectionList.size() < 2 || !selectedModeData) return;
     const int worldCount = static_cast<int>(worlds.size());
-    UI_LevelSection* top = sectionList.front();
-    UI_LevelSection* bottom = sectionList.back();
-    const Vector2 y = line->anchoredPosition();
     const float position = view->verticalNormalizedPosition();
-    bool recycledWhileHeld = false;
+    bool recycled = false;
     if (position < kNearBottom) {
-        if (bottom->worldId() < worldCount && top != bottom) {
-            const float movedHeight = top->height();
-            top->transform().SetSiblingIndex(line->transform().childCount() - 1);
-            if (moreLevelsPanel)
-                moreLevelsPanel->transform().SetSiblingIndex(line->transform().childCount() - 1);
-            sectionList.erase(sectionList.begin());
-            sectionList.push_back(top);
-            top->Initialize(worlds[static_cast<size_t>(bottom->worldId())], *selectedModeData);
-            Reload();
-            line->SetAnchoredPosition({y.x, y.y - movedHeight});
-            recycledWhileHeld = Runtime::Current().input().pointerHeld();
-        } else if (bottom->worldId() == worldCount) {
+        if (sectionList.back()->worldId() < worldCount)
+            recycled = MoveTopSectionDown();
+        else
             ShowMoreLevelsBlock();
-        }
     }
-    if (position > 1.0f && top->worldId() > 1 && top != bottom) {
-        if (moreLevelsPanel) moreLevelsPanel->SetActive(false);
-        bottom->Initialize(worlds[static_cast<size_t>(top->worldId() - 2)], *selectedModeData);
-        bottom->transform().SetSiblingIndex(0);
-        sectionList.pop_back();
-        sectionList.insert(sectionList.begin(), bottom);
-        Reload();
-        line->SetAnchoredPosition({y.x, y.y + bottom->height()});
-        recycledWhileHeld = recycledWhileHeld || Runtime::Current().input().pointerHeld();
-    }
-    if (recycledWhileHeld) view->BeginDragAtPointer();
+    if (position > 1.0f && sectionList.front()->worldId() > 1) recycled = MoveBottomSectionUp() || recycled;
+    // A finger still down keeps dragging the rearranged content.
+    if (recycled && Runtime::Current().input().pointerHeld()) view->BeginDragAtPointer();
+}
+
+bool UI_LevelPicker::MoveTopSectionDown() {
+    RectTransform* line = UI_LevelsVerticalLine.get();
+    UI_LevelSection* moved = sectionList.front();
+    UI_LevelSection* staying = sectionList[1];
+    const int next = sectionList.back()->worldId();  // index of the world after the bottom one
+    const Vector2 content = line->anchoredPosition();
+    const float before = staying->rectTransform->anchoredPosition().y;
+    moved->transform().SetSiblingIndex(line->transform().childCount() - 1);
+    if (moreLevelsPanel) moreLevelsPanel->transform().SetSiblingIndex(line->transform().childCount() - 1);
+    sectionList.erase(sectionList.begin());
+    sectionList.push_back(moved);
+    moved->Initialize(worlds[static_cast<size_t>(next)], *selectedModeData);
+    Reload();
+    KeepInPlace(*staying, before, content);
+    return true;
+}
+
+bool UI_LevelPicker::MoveBottomSectionUp() {
+    RectTransform* line = UI_LevelsVerticalLine.get();
+    UI_LevelSection* moved = sectionList.back();
+    UI_LevelSection* staying = sectionList.front();
+    const Vector2 content = line->anchoredPosition();
+    const float before = staying->rectTransform->anchoredPosition().y;
+    if (moreLevelsPanel) moreLevelsPanel->SetActive(false);
+    moved->Initialize(worlds[static_cast<size_t>(staying->worldId() - 2)], *selectedModeData);
+    moved->transform().SetSiblingIndex(0);
+    sectionList.pop_back();
+    sectionList.insert(sectionList.begin(), moved);
+    Reload();
+    KeepInPlace(*staying, before, content);
+    return true;
+}
+
+void UI_LevelPicker::KeepInPlace(UI_LevelSection& staying, float before, Vector2 contentBefore) {
+    // Shifted by the moved section's height and the gap beside it: what stays does not move on screen.
+    const float after = staying.rectTransform->anchoredPosition().y;
+    UI_LevelsVerticalLine->SetAnchoredPosition({contentBefore.x, contentBefore.y + before - after});
 }
 
 void UI_LevelPicker::OnLevelSelected(int levelId) {

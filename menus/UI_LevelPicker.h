@@ -10,6 +10,7 @@
 #include "levels/WorldData.h"
 #include "menus/IBackAction.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
@@ -65,6 +66,10 @@ public:
 private:
     UI_LevelSection* MakeSection(const WorldData& world);
     void ShowMoreLevelsBlock();
+    // Hand the section that left the view the world beyond the other end; true when one moved.
+    bool MoveTopSectionDown();
+    bool MoveBottomSectionUp();
+    void KeepInPlace(UI_LevelSection& staying, float before, Vector2 contentBefore);
     Routine DestroyAfterExit();
     bool exiting_ = false;
     bool starting_ = false;
