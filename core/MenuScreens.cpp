@@ -17,6 +17,12 @@ bool MenuScreens::Register(MenuScreen screen, Opener open) {
     return true;
 }
 
+MenuScreens::Opener MenuScreens::Replace(MenuScreen screen, Opener open) {
+    Opener previous = std::move(Openers()[screen]);
+    Openers()[screen] = std::move(open);
+    return previous;
+}
+
 bool MenuScreens::Has(MenuScreen screen) {
     auto it = Openers().find(screen);
     return it != Openers().end() && it->second;

@@ -21,6 +21,9 @@ public:
     using Opener = std::function<void()>;
     // Replaces an earlier opener of the same screen. Returns true so it can initialise a static.
     static bool Register(MenuScreen screen, Opener open);
+    // Puts `open` (empty: none) in place of the screen's opener and returns the one it replaced,
+    // so a caller can put it back.
+    static Opener Replace(MenuScreen screen, Opener open);
     static bool Has(MenuScreen screen);
     // Opens the screen; false (and nothing happens) when no folder registered it.
     static bool Open(MenuScreen screen);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Globals.h"
+#include "core/MenuScreens.h"
 #include "menus/GameModeButton.h"
 #include "menus/MainMenuController.h"
 #include "menus/MoneyPanelController.h"
@@ -121,7 +122,37 @@ TEST_F(MainMenuControllerTest, TheTopBarFollowsTheWallet) {
     money->widthPerCharacter = 32;
     money->StretchPanel();
     EXPECT_EQ(money->gameObject().GetComponent<RectTransform>()->size().x, 490.0f);
-    EXPECT_FALSE(runtime_->Find("ShopButton")) << "no shop in the game yet: its button is hidden, not dead";
+}
+
+// The shop, skins and options screens live in folders above the menu: each button shows only
+// while its screen is in the game, and then opens it with a click.
+TEST_F(MainMenuControllerTest, AScreenButtonShowsOnlyWhileItsScreenExistsAndOpensIt) {
+    struct Case {
+        MenuScreen screen;
+        const char* button;  // path under the menu canvas
+    };
+    const Case cases[] = {{MenuScreen::Shop, "Safe/TopBar/Money/ShopButton"},
+                          {MenuScreen::SkinsMenu, "Modes/SkinsButton"},
+                          {MenuScreen::Options, "Safe/TopBar/OptionsButton"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        int opened = 0;
+        MenuScreens::Opener real = MenuScreens::Replace(c.screen, {});
+        OpenMenu();
+        Transform* button = menu->transform().Find(c.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->gameObject().activeSelf());
+
+        MenuScreens::Replace(c.screen, [&opened] { ++opened; });
+        OpenMenu();
+        button = menu->transform().Find(c.button);
+        ASSERT_TRUE(button->gameObject().activeInHierarchy());
+        const int clicks = ButtonSounds();
+        button->gameObject().GetComponent<Button>()->Click();
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(ButtonSounds(), clicks + 1);
+        MenuScreens::Replace(c.screen, std::move(real));
+    }
 }
 
 TEST_F(MainMenuControllerTest, TheMenuStartsTheMusicOrBringsItBackToFull) {
