@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <sstream>
 
@@ -124,9 +125,10 @@ TTF_Font* FontSet::Get(FontFace face, bool bold, int size, int outline) {
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     const FontFile& settings = files_[static_cast<int>(face)][bold ? 1 : 0];
     TTF_Font* font = nullptr;
-    if (!settings.path.empty()) {
+    if (const std::string* bytes = settings.path.empty() ? nullptr : FileBytes(settings.path)) {
         std::lock_guard<std::mutex> lock(FaceMutex());
-        font = TTF_OpenFont(settings.path.c_str(), size);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
         if (!font) Log::Error("Font could not be opened: " + settings.path + " (" + TTF_GetError() + ")");
     }
     if (font) {
@@ -136,6 +138,20 @@ TTF_Font* FontSet::Get(FontFace face, bool bold, int size, int outline) {
     }
     open_[key] = font;
     return font;
+}
+
+const std::string* FontSet::FileBytes(const std::string& path) {
+    auto [it, fresh] = bytes_.try_emplace(path);
+    if (fresh) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (in.good() || in.eof())
+            it->second = std::make_unique<std::string>(std::move(text).str());
+        else
+            Log::Error("Font could not be read: " + path);
+    }
+    return it->second.get();
 }
 
 void FontSet::Trim(size_t maxOpen) {

@@ -7,7 +7,11 @@
 // "DejaVuSansCondensed"); the usual chain follows it, so a glyph the named face lacks still comes
 // from a face that has it. The condensed face (fonts-dejavu-extra) is optional: without its file,
 // texts that name it are drawn in DejaVu Sans. An empty name is the usual chain.
+//
+// Each file is read once, when its face is first wanted; every size and outline opens from those
+// bytes.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -65,6 +69,9 @@ private:
     };
     FontFile files_[kFontFaceCount][2];  // [face][bold]
     std::string error_;
+    // The file's bytes, read on first use; null when it could not be read (logged once).
+    const std::string* FileBytes(const std::string& path);
+    std::map<std::string, std::unique_ptr<std::string>> bytes_;  // outlives the fonts opened on it
     std::map<std::tuple<int, bool, int, int>, TTF_Font*> open_;
     // By the chain's lead face.
     std::unordered_map<char32_t, FontFace> faceCache_[kFontFaceCount];
