@@ -288,10 +288,16 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
             pending = i + 6;
             if (!flips && dst.w == src.w && dst.h == src.h) {
                 Blit(slot, &src, dst, a.color);
-            } else if (Variant* copy = Scaled(id, slot, src, dst.w, dst.h, flips)) {
+            } else if (Variant* copy = SteadyScaled(id, slot, src, dst.w, dst.h, flips)) {
                 Blit(copy->slot, nullptr, dst, a.color);
             } else {
-                Blit(slot, &src, dst, a.color);  // SDL scales it
+                // SDL scales (and flips) it this frame.
+                Modulate(slot, a.color);
+                SetCopying(slot, slot.opaque && a.color.a == 255);
+                const int flip =
+                    ((flips & 1) ? SDL_FLIP_HORIZONTAL : 0) | ((flips & 2) ? SDL_FLIP_VERTICAL : 0);
+                SDL_RenderCopyEx(renderer_, slot.texture, &src, &dst, 0.0, nullptr,
+                                 static_cast<SDL_RendererFlip>(flip));
             }
             continue;
         }
@@ -320,12 +326,12 @@ void SdlRenderBackend::DrawBatchAsBlits(TextureId id, TextureSlot& slot, const S
             turned = &found->second;
             turned->lastUsed = frame_;
         } else {
-            auto seen = turnedSeen_.find(key);
-            if (seen != turnedSeen_.end() && seen->second >= frame_ - 1) {
+            auto seen = uncachedSeen_.find(key);
+            if (seen != uncachedSeen_.end() && seen->second >= frame_ - 1) {
                 turned = Turned(key, *upright);
-                turnedSeen_.erase(seen);
+                uncachedSeen_.erase(seen);
             } else {
-                turnedSeen_[key] = frame_;
+                uncachedSeen_[key] = frame_;
             }
         }
         flushGeometry(i);
@@ -391,6 +397,29 @@ SdlRenderBackend::Variant* SdlRenderBackend::Scaled(TextureId id, TextureSlot& s
     v.lastUsed = frame_;
     variantBytes_ += static_cast<size_t>(w) * h * 4;
     return &v;
+}
+
+// A size drawn for one frame only (a panel scaling in, a pulse) is not worth a copy: only a size
+// also drawn the frame before is kept. A scale tween once left a copy for every frame of it.
+SdlRenderBackend::Variant* SdlRenderBackend::SteadyScaled(TextureId id, TextureSlot& slot,
+                                                          const SDL_Rect& src, int w, int h, uint8_t flips) {
+    const VariantKey key{id,
+                         static_cast<int16_t>(src.x),
+                         static_cast<int16_t>(src.y),
+                         static_cast<int16_t>(src.w),
+                         static_cast<int16_t>(src.h),
+                         static_cast<int16_t>(w),
+                         static_cast<int16_t>(h),
+                         -1,
+                         flips};
+    if (variants_.count(key)) return Scaled(id, slot, src, w, h, flips);
+    auto seen = uncachedSeen_.find(key);
+    if (seen != uncachedSeen_.end() && seen->second >= frame_ - 1) {
+        uncachedSeen_.erase(seen);
+        return Scaled(id, slot, src, w, h, flips);
+    }
+    uncachedSeen_[key] = frame_;
+    return nullptr;
 }
 
 SdlRenderBackend::Variant* SdlRenderBackend::Turned(const VariantKey& key, Variant& upright) {
@@ -476,7 +505,7 @@ void SdlRenderBackend::TrimVariants() {
             ++it;
         }
     }
-    std::erase_if(turnedSeen_, [&](const auto& e) { return e.second < frame_ - 1; });
+    std::erase_if(uncachedSeen_, [&](const auto& e) { return e.second < frame_ - 1; });
 }
 
 void SdlRenderBackend::DropVariants(TextureId id) {
@@ -489,7 +518,7 @@ void SdlRenderBackend::DropVariants(TextureId id) {
             ++it;
         }
     }
-    std::erase_if(turnedSeen_, [&](const auto& e) { return e.first.texture == id; });
+    std::erase_if(uncachedSeen_, [&](const auto& e) { return e.first.texture == id; });
 }
 
 void SdlRenderBackend::DrawOverlay(DebugOverlay& overlay, bool newFrame) {

@@ -45,6 +45,8 @@ public:
     void Present() override;
 
     Window* window() override { return window_.get(); }
+    // Memory held in scaled and turned copies (software drawing).
+    size_t copyBytes() const { return variantBytes_; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
 private:
@@ -80,6 +82,7 @@ private:
     void DrawBatchAsBlits(TextureId id, TextureSlot& slot, const SDL_Vertex* vertices, int vertexCount,
                           const int* indices, int indexCount);
     Variant* Scaled(TextureId id, TextureSlot& slot, const SDL_Rect& src, int w, int h, uint8_t flips);
+    Variant* SteadyScaled(TextureId id, TextureSlot& slot, const SDL_Rect& src, int w, int h, uint8_t flips);
     Variant* Turned(const VariantKey& key, Variant& upright);
     void Blit(TextureSlot& slot, const SDL_Rect* src, const SDL_Rect& dst, const SDL_Color& color);
     void Modulate(TextureSlot& slot, const SDL_Color& color);
@@ -98,7 +101,7 @@ private:
     std::unordered_map<TextureId, TextureSlot> textures_;
     std::unordered_map<VariantKey, Variant, VariantKeyHash> variants_;
     std::unordered_map<VariantKey, long long, VariantKeyHash>
-        turnedSeen_;  // frame a turn was last drawn uncached
+        uncachedSeen_;  // frame a size or turn was last drawn uncached
     size_t variantBytes_ = 0;
     long long frame_ = 0;
     bool overlayStarted_ = false;

@@ -99,5 +99,33 @@ TEST(SoftwareBlit, QuadsLandWhereTheirCornersAndTextureCoordinatesSay) {
     }
 }
 
+// A quad that changes size every frame (a panel scaling in) is scaled by SDL as it goes; only a
+// size drawn on consecutive frames gets a copy of its own.
+TEST(SoftwareBlit, OnlySizesDrawnFrameAfterFrameAreKeptAsCopies) {
+    auto backend = test::Offscreen(200, 200);
+    ASSERT_TRUE(backend);
+    SDL_Surface* surface = QuadrantSurface(64);
+    const TextureId tex = backend->CreateTexture(surface);
+    SDL_FreeSurface(surface);
+    auto drawAt = [&](float size) {
+        Vertex q[4];
+        const float st[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k = 0; k < 4; ++k) {
+            q[k].x = 10 + st[k][0] * size;
+            q[k].y = 10 + st[k][1] * size;
+            q[k].u = st[k][0];
+            q[k].v = st[k][1];
+        }
+        DrawList list;
+        list.AddQuad(tex, q);
+        backend->Clear({0, 0, 0, 1});
+        backend->Draw(list);
+    };
+    for (int frame = 0; frame < 30; ++frame) drawAt(20.0f + 5.0f * frame);
+    EXPECT_EQ(backend->copyBytes(), 0u) << "a scale tween leaves no copies behind";
+    for (int frame = 0; frame < 3; ++frame) drawAt(100.0f);
+    EXPECT_EQ(backend->copyBytes(), 100u * 100u * 4u);
+}
+
 }  // namespace
 }  // namespace vk
