@@ -7,8 +7,11 @@
 //   peak_rss_mib     the game's peak resident memory over the run
 // Target on the development machine (Release): beyond_waits_ms at most 150.
 //
-// World1Levels plays each of the twenty World 1 levels in a window of its own with its recorded
-// run (to its end panel) and reports the highest peak_rss_mib among them. Target: at most 120 MiB.
+// World1Session plays the twenty World 1 levels one after another in one window, each with its
+// recorded run, through the loading screen between them as from the level picker, and reports
+//   peak_rss_mib   the game's peak resident memory over the whole session (target: at most 120)
+//   levels_won     of the 20 (real time drives a window, so a replay may miss on a busy machine)
+//   session_s      how long the session took
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -93,6 +96,12 @@ long long Moment(const std::string& out, const std::string& what) {
     return at == std::string::npos ? -1 : std::stoll(out.substr(at + key.size()));
 }
 
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
 void StartUp(benchmark::State& state) {
     const fs::path data = fs::temp_directory_path() / "vk-startup-bench-data";
     double first = 0, menu = 0, rss = 0;
@@ -119,30 +128,31 @@ void StartUp(benchmark::State& state) {
 }
 BENCHMARK(StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void World1Levels(benchmark::State& state) {
-    const fs::path data = fs::temp_directory_path() / "vk-startup-bench-levels";
-    double rss = 0;
+void World1Session(benchmark::State& state) {
+    const fs::path data = fs::temp_directory_path() / "vk-startup-bench-session";
+    const std::string scripts = std::string(VK_TEST_DATA_DIR) + "/../levels/scripts";
+    double rss = 0, won = 0, seconds = 0;
     for (auto _ : state) {
-        for (int level = 1; level <= 20; ++level) {
-            fs::remove_all(data);
-            const std::string script =
-                std::string(VK_TEST_DATA_DIR) + "/../levels/scripts/Level" + std::to_string(level) + ".txt";
-            const Launch l = Run({"--level", std::to_string(level), "--script", script, "--exit-on-end",
-                                  "--seconds", "60", "--data-dir", data.string()},
-                                 "level");
-            // Real time drives a windowed run, so on a busy machine a recorded run may miss: only the
-            // memory counts here.
-            if (l.out.find("level-result") == std::string::npos) {
-                state.SkipWithError(("level " + std::to_string(level) + " did not end").c_str());
-                return;
-            }
-            rss = std::max(rss, l.peakRssMiB);
+        fs::remove_all(data);
+        const Launch l = Run({"--level", "1", "--through-level", "20", "--script-dir", scripts,
+                              "--exit-on-end", "--seconds", "1200", "--data-dir", data.string()},
+                             "session");
+        const int ended = Count(l.out, "level-result ");
+        if (ended != 20) {
+            state.SkipWithError(
+                ("the session ended after " + std::to_string(ended) + " of 20 levels").c_str());
+            break;
         }
+        rss = std::max(rss, l.peakRssMiB);
+        won = Count(l.out, "outcome=win");
+        seconds = static_cast<double>(MonotonicNanoseconds() - l.startedNs) / 1e9;
     }
     fs::remove_all(data);
     state.counters["peak_rss_mib"] = rss;
+    state.counters["levels_won"] = won;
+    state.counters["session_s"] = seconds;
 }
-BENCHMARK(World1Levels)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(World1Session)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "levels/GameModeDataManager.h"
 #include "levels/GameplayeHelper.h"
 #include "menus/GameNotice.h"
+#include "menus/LoadingCanvasController.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -187,13 +188,31 @@ void HeadlessLevelRun::OnLevelDecided(const LevelResult& result) {
     exitCode_ = 0;
 }
 
+void HeadlessLevelRun::PlayNextLevel() {
+    ++level;
+    shots = 0;
+    reported_ = inputOpen_ = false;
+    exitCode_ = -1;
+    waited_ = waitedMoving_ = 0.0f;
+    if (!GameplayeHelper::InitializeGameData(mode, level)) {
+        Log::Error(std::string("There is no ") + GameModeName(mode) + " level " + std::to_string(level));
+        Application::Quit(2);
+        return;
+    }
+    if (onNextLevel) onNextLevel(level);
+    LoadingCanvasController::LoadScene(scenes::kGameRoom);
+}
+
 void HeadlessLevelRun::LateUpdate() {
     Runtime& runtime = gameObject().runtime();
     if (exitCode_ >= 0) {
         // A decided level ends the run once its end panel is there (what the panel keeps is stored).
         const bool panel =
             runtime.FindObjectOfType<UI_WinPanel>() || runtime.FindObjectOfType<UI_LosePanel>();
-        if (exitOnEnd && (panel || exitCode_ != 0)) Application::Quit(exitCode_);
+        if (!panel && exitCode_ == 0) return;
+        worstExitCode_ = std::max(worstExitCode_, exitCode_);
+        if (level < lastLevel) return PlayNextLevel();
+        if (exitOnEnd) Application::Quit(worstExitCode_);
         return;
     }
     if (reported_) return;
@@ -205,8 +224,7 @@ void HeadlessLevelRun::LateUpdate() {
     waitedMoving_ = waiting ? waitedMoving_ + Time::deltaTime() : 0.0f;
     if (waited_ >= kUndecidedSeconds || waitedMoving_ >= kUndecidedMovingSeconds) {
         Report(UndecidedLine(mode, level, shots));
-        exitCode_ = kUndecidedExitCode;
-        if (exitOnEnd) Application::Quit(exitCode_);
+        exitCode_ = kUndecidedExitCode;  // the run goes on or ends from the next frame
     }
 }
 

@@ -8,7 +8,9 @@
 //   level-result mode=Bonus level=2 outcome=win coins=45 shots=1       (a bonus level, --bonus N)
 // The last one comes from a scripted run (or a headless one) whose input has run out while the
 // level has waited for a shot for kUndecidedSeconds: with --exit-on-end it ends the run with status 3.
-// Scripts, tests and the level benchmarks read that line.
+// Scripts, tests and the level benchmarks read that line. With `lastLevel` above `level`, each
+// level's end is followed by the next level (through the loading screen, as from the level picker)
+// until `lastLevel` has been played; the run's status is then 3 if any of them ended undecided.
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,7 +39,10 @@ public:
     bool exitOnEnd = false;
     // The level is the one the session plays (chosen in the menus), read as it starts.
     bool followSession = false;
-    int shots = 0;  // shots fired so far
+    int lastLevel = 0;  // play on to this level; 0: just `level`
+    int shots = 0;      // shots fired so far in this level
+    // Called when the next level has been chosen, before its scene loads (the host swaps scripts).
+    std::function<void(int level)> onNextLevel;
     // Where the result line goes; standard output unless replaced (tests).
     std::function<void(const std::string&)> output;
     // Whether more input may still come (a script with events left). Unset: a person plays, and
@@ -77,8 +82,10 @@ private:
     void OnInputEnableChanged(bool open);
     void OnLevelDecided(const LevelResult& result);
     void Report(const std::string& line);
+    void PlayNextLevel();
     bool reported_ = false;
-    int exitCode_ = -1;  // once the run may end
+    int exitCode_ = -1;      // once the level has ended
+    int worstExitCode_ = 0;  // over the levels played
     int decidedListener_ = 0;
     bool inputOpen_ = false;
     float waited_ = 0.0f;        // game seconds the level has waited for input with none left to come

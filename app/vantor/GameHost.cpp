@@ -8,6 +8,7 @@
 
 #include "ads/LocalAdSettings.h"
 #include "app/vantor/PlatformDemo.h"
+#include "app/vantor/ScriptedInput.h"
 #include "app/vantor/StartUpReport.h"
 #include "core/SceneNames.h"
 #include "platform/audio/AudioSystem.h"
@@ -154,11 +155,14 @@ int RunGame(const Options& o) {
         ~StopWriter() { SaveWriter::Stop(); }
     } stopWriter;
 
-    std::optional<InputScript> script;
-    if (!o.script.empty()) {
+    ScriptedInput script;
+    if (!o.script.empty() || !o.scriptDir.empty()) {
+        const std::string path =
+            o.script.empty()
+                ? ScriptedInput::LevelScriptPath(o.scriptDir, *HeadlessLevelRun::ParseMode(o.mode), *o.level)
+                : o.script;
         std::string error;
-        script = InputScript::Load(o.script, error);
-        if (!script) {
+        if (!script.Load(path, error)) {
             std::cerr << "vantor: " << error << '\n';
             return 2;
         }
@@ -198,15 +202,30 @@ int RunGame(const Options& o) {
         firstScene = *room;
         levelRun = runtime.FindObjectOfType<HeadlessLevelRun>();
         // Without a script only a person at the window can still shoot.
-        if (levelRun && (script || o.headless))
-            levelRun->inputPending = [&script] { return script && !script->finished(); };
-    } else if (o.exitOnEnd && script) {  // the script picks the level in the menus
+        if (levelRun && (script.active() || o.headless))
+            levelRun->inputPending = [&script] { return script.pending(); };
+        if (levelRun) levelRun->lastLevel = o.throughLevel.value_or(*o.level);
+        if (levelRun && !o.scriptDir.empty())
+            levelRun->onNextLevel = [&](int level) {
+                std::string error;
+                if (!script.Load(ScriptedInput::LevelScriptPath(o.scriptDir, levelRun->mode, level), error,
+                                 true)) {
+                    std::cerr << "vantor: " << error << '\n';
+                    Application::Quit(2);
+                }
+            };
+    } else if (o.exitOnEnd && script.active()) {  // the script picks the level in the menus
         levelRun = HeadlessLevelRun::Watch(runtime, o.exitOnEnd);
-        levelRun->inputPending = [&script] { return !script->finished(); };
+        levelRun->inputPending = [&script] { return script.pending(); };
     }
-    if (script) {
+    // A level's own script counts from the moment its game room opens.
+    if (!o.scriptDir.empty())
+        runtime.AddActiveSceneChangedListener([&](const std::string&, const std::string& now) {
+            if (now == scenes::kGameRoom) script.StartClock(runtime.time().realtime);
+        });
+    if (script.active()) {
         UISystem& ui = UISystem::Of(runtime);
-        script->SetTapLocator([&ui](const std::string& name) { return ui.FindVisibleElementCentre(name); });
+        script.SetTapLocator([&ui](const std::string& name) { return ui.FindVisibleElementCentre(name); });
     }
     runtime.LoadScene(firstScene);
     runtime.FlushSceneLoad();
@@ -223,10 +242,10 @@ int RunGame(const Options& o) {
             window->PumpEvents(runtime.input());
             if (window->quitRequested()) Application::Quit(0);
         }
-        if (script)
-            script->Feed(runtime.time().realtime + dt, runtime.input(), [&](const InputScriptEvent& e) {
+        if (script.active())
+            script.Feed(runtime.time().realtime + dt, runtime.input(), [&](const InputScriptEvent& e) {
                 if (levelRun && e.kind == InputScriptEvent::Kind::Down && !levelRun->acceptsInput())
-                    ReportEarlyPress(o.script, e);
+                    ReportEarlyPress(script.path(), e);
             });
         if (window) {
             // F11 from the keyboard or a script.
@@ -236,9 +255,9 @@ int RunGame(const Options& o) {
                 Camera::RefitAll(runtime);
             }
         }
-        if (const InputScriptEvent* missed = script ? script->missedTap() : nullptr) {
-            std::cerr << "vantor: " << o.script << ":" << missed->line << ": nothing named '" << missed->key
-                      << "' to tap (no active, visible UI element of that name)\n";
+        if (const InputScriptEvent* missed = script.missedTap()) {
+            std::cerr << "vantor: " << script.path() << ":" << missed->line << ": nothing named '"
+                      << missed->key << "' to tap (no active, visible UI element of that name)\n";
             return kMissedTapExitCode;
         }
         runtime.Tick(dt);

@@ -60,6 +60,10 @@ const char* OptionsHelp() {
                           of world 1, 2 = after level 20, 3 = after level 10 of world 2, ...)
   --exit-on-end           with --level or --bonus: exit when the level ends (status 3 when it never does);
                           with a --script and neither: the same for the first level the script starts from the menus
+  --through-level M       with --level N: after each level's end the next one opens (through the loading
+                          screen) until level M has been played (status 3 if any ended undecided)
+  --script-dir DIR        with --level: level K plays DIR/Level<K>.txt (DIR/LevelRocket<K>.txt in the
+                          rocket mode), its times counted from the moment that level's game room opens
   --data-dir DIR          folder for saves (default $XDG_DATA_HOME/vantor-kell, the player's own
                           saves, also in headless runs: give a folder of its own for experiments)
   --language NAME         pretend the device language is NAME: English, Chinese, German, Portuguese,
@@ -140,10 +144,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             (a == "--seconds" ? o.seconds : o.screenshotAt) = d;
-        } else if (a == "--frames" || a == "--level" || a == "--bonus" || a == "--seed") {
+        } else if (a == "--frames" || a == "--level" || a == "--bonus" || a == "--through-level" ||
+                   a == "--seed") {
             if (!value(v)) return std::nullopt;
             long long n = 0;
-            const bool numbered = a == "--level" || a == "--bonus";
+            const bool numbered = a == "--level" || a == "--bonus" || a == "--through-level";
             const long long most = numbered ? 2147483647LL : 4294967295LL;
             if (!ParseLong(v, n) || n < 0 || (numbered && n < 1) || n > most) {
                 error = a + ": '" + v + "' is not a valid " + (numbered ? "level number" : "count");
@@ -155,6 +160,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 o.level = static_cast<int>(n);
             else if (a == "--bonus")
                 o.bonus = static_cast<int>(n);
+            else if (a == "--through-level")
+                o.throughLevel = static_cast<int>(n);
             else
                 o.seed = static_cast<unsigned>(n);
         } else if (a == "--window") {
@@ -193,11 +200,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.mode = v;
-        } else if (a == "--script" || a == "--scene" || a == "--data-dir" || a == "--language" ||
-                   a == "--region" || a == "--log" || a == "--screenshot") {
+        } else if (a == "--script" || a == "--script-dir" || a == "--scene" || a == "--data-dir" ||
+                   a == "--language" || a == "--region" || a == "--log" || a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             if (a == "--script")
                 o.script = v;
+            else if (a == "--script-dir")
+                o.scriptDir = v;
             else if (a == "--scene")
                 o.scene = v;
             else if (a == "--data-dir")
@@ -231,6 +240,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.exitOnEnd && !oneLevel && o.script.empty()) {
         error = "--exit-on-end needs --level N or --bonus N (it ends the run when that level ends)";
+        return std::nullopt;
+    }
+    if ((o.throughLevel || !o.scriptDir.empty()) && !o.level) {
+        error = std::string(o.throughLevel ? "--through-level" : "--script-dir") + " needs --level N";
+        return std::nullopt;
+    }
+    if (o.throughLevel && *o.throughLevel < *o.level) {
+        error = "--through-level: level " + std::to_string(*o.throughLevel) + " comes before --level " +
+                std::to_string(*o.level);
+        return std::nullopt;
+    }
+    if (!o.script.empty() && !o.scriptDir.empty()) {
+        error = "--script and --script-dir exclude each other (one script, or one for each level)";
         return std::nullopt;
     }
     if (!o.language.empty() && !IsGameLanguageName(o.language)) {

@@ -27,6 +27,8 @@ struct Options {
     std::string mode;  // "standard" or "rocket"
     std::optional<int> level;
     std::optional<int> bonus;  // a bonus level's number, from 1
+    std::optional<int> throughLevel;  // play on from --level to this one after each win
+    std::string scriptDir;            // each level K's script is <dir>/Level<K>.txt, timed from its start
     bool exitOnEnd = false;
     bool cloudSignedIn = false;
     bool fullscreen = false;

@@ -85,6 +85,15 @@ TEST(CommandLine, BadValuesGetOneLineAndAFailingStatus) {
          {"--exit-on-end", "--headless"},
          2,
          "vantor: --exit-on-end needs --level N or --bonus N (it ends the run when that level ends)"},
+        {"vantor", {"--through-level", "3", "--headless"}, 2, "vantor: --through-level needs --level N"},
+        {"vantor",
+         {"--level", "5", "--through-level", "3", "--headless"},
+         2,
+         "vantor: --through-level: level 3 comes before --level 5"},
+        {"vantor",
+         {"--level", "1", "--script", "a.txt", "--script-dir", "b", "--headless"},
+         2,
+         "vantor: --script and --script-dir exclude each other (one script, or one for each level)"},
         {"vantor",
          {"--language", "Klingon"},
          2,
@@ -151,6 +160,42 @@ TEST(CommandLine, AScriptedLevelThatCannotEndEndsUndecided) {
         EXPECT_EQ(run.err.find(script.string() + ":2:"), std::string::npos) << run.err;
     }
     fs::remove(script);
+}
+
+// Levels 1 to 3 one after another, each with its own script timed from its own game room: level 2's
+// script shoots straight up, so it ends undecided, the run goes on, and the status says so at the end.
+TEST(CommandLine, AThroughRunPlaysEachLevelWithItsOwnScript) {
+    const fs::path dir = Scratch("scripts");
+    fs::create_directories(dir);
+    const std::string recorded = std::string(VK_TEST_DATA_DIR) + "/../levels/scripts/";
+    for (int level : {1, 3}) {
+        const std::string name = "Level" + std::to_string(level) + ".txt";
+        fs::copy_file(recorded + name, dir / name);
+    }
+    std::ofstream(dir / "Level2.txt") << "3.5 down-world -3.57 3\n3.55 up-world -3.57 3\n";
+    const fs::path data = Scratch("through-data");
+    const ToolRun run =
+        RunTool("vantor",
+                {"--headless", "--level", "1", "--through-level", "3", "--script-dir", dir.string(),
+                 "--exit-on-end", "--seconds", "300", "--data-dir", data.string()},
+                "through");
+    EXPECT_EQ(run.out,
+              "level-result mode=Standard level=1 outcome=win stars=3 shots=1\n"
+              "level-result mode=Standard level=2 outcome=undecided shots=1\n"
+              "level-result mode=Standard level=3 outcome=win stars=3 shots=1\n");
+    EXPECT_EQ(run.status, 3);
+
+    // A level without a script stops the run with one line naming the file.
+    fs::remove(dir / "Level3.txt");
+    fs::remove_all(data);
+    const ToolRun missing = RunTool("vantor",
+                                    {"--headless", "--level", "2", "--through-level", "3", "--script-dir",
+                                     dir.string(), "--exit-on-end", "--data-dir", data.string()},
+                                    "through-missing");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find((dir / "Level3.txt").string()), std::string::npos) << missing.err;
+    fs::remove_all(data);
+    fs::remove_all(dir);
 }
 
 // Without --data-dir the game writes into the player's own profile (as documented); the solver
