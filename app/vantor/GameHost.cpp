@@ -204,7 +204,7 @@ int RunGame(const Options& o) {
         // Without a script only a person at the window can still shoot.
         if (levelRun && (script.active() || o.headless))
             levelRun->inputPending = [&script] { return script.pending(); };
-        if (levelRun) levelRun->lastLevel = o.throughLevel.value_or(*o.level);
+        if (levelRun && o.level) levelRun->lastLevel = o.throughLevel.value_or(*o.level);
         if (levelRun && !o.scriptDir.empty())
             levelRun->onNextLevel = [&](int level) {
                 std::string error;

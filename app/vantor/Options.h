@@ -26,7 +26,7 @@ struct Options {
     std::optional<std::vector<float>> safeArea;
     std::string mode;  // "standard" or "rocket"
     std::optional<int> level;
-    std::optional<int> bonus;  // a bonus level's number, from 1
+    std::optional<int> bonus;         // a bonus level's number, from 1
     std::optional<int> throughLevel;  // play on from --level to this one after each win
     std::string scriptDir;            // each level K's script is <dir>/Level<K>.txt, timed from its start
     bool exitOnEnd = false;
