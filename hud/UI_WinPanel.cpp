@@ -8,6 +8,7 @@
 #include "hud/LevelInfoPanel.h"
 #include "hud/WinPanelStar.h"
 #include "localization/StringFormater.h"
+#include "platform/core/EventList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
@@ -211,6 +212,11 @@ void UI_WinPanel::Initialize(int starCount) {
     ShowLevelNumber();
     AnimateIn();
     if (!AdsController::RewardedAdLoaded()) DisableSkipButton();
+    // Three stars leave nothing to buy with the stars advert: the wheel takes its place.
+    if (starCount >= 3 && !prizeWheelPrefab.empty() && AdsController::RewardedAdLoaded()) {
+        Hide(SkipButton);
+        EnableWatchAdToSpinWheelButton();
+    }
     ReportFinishedGame();
 }
 
@@ -300,8 +306,15 @@ void UI_WinPanel::OpenPrizeWheel() {
     PlaySound("snd_button");
     wheelSlotTaken_ = true;
     GameActions::OnPrizeWheelSpinStart.fn = [this] { DisableOpenPrizeWheelButton(); };
-    if (prizeWheelPrefab.empty() || !Templates::Instantiate(prizeWheelPrefab))
+    GameObject* wheel = prizeWheelPrefab.empty() ? nullptr : Templates::Instantiate(prizeWheelPrefab);
+    Component* controller = wheel ? wheel->GetComponentByTypeName("PrizeWheelController") : nullptr;
+    if (!controller) {
         Log::Error("UI_WinPanel: no prize wheel to open");
+        return;
+    }
+    // The wheel lives above the HUD, so it is driven through its entry points: a free spin for an advert.
+    InvokeEntryPoint(*controller, "SetAdSpinPrice", EventArg::Int(0));
+    InvokeEntryPoint(*controller, "SetSpinningAfterAd", {});
 }
 
 void UI_WinPanel::RestartButtonPressed() {

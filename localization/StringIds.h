@@ -31,6 +31,9 @@
     X(LosePanel_LevelFailed)      \
     X(LosePanel_OutOfAmmo)        \
     X(LosePanel_HostageKilled)    \
+    X(skipWheelButtonText)        \
+    X(Skin_Owned_Text)            \
+    X(Skin_Locked_Text)           \
     X(Ads_CardWorld_Title)        \
     X(Ads_CardWorld_Body)         \
     X(Ads_CardRocket_Title)       \

@@ -46,6 +46,7 @@
 #include "player/RocketBehaviour.h"
 #include "profile/PlayerCurrency.h"
 #include "profile/UserPreferences.h"
+#include "rewards/PrizeWheelController.h"
 #include "session/LevelPrefabData.h"
 #include "skins/SkinsManager.h"
 
@@ -373,19 +374,28 @@ Routine GameController::WinSequence() {
     const int completed = prefs ? prefs->playerData.levelsCompleted : 0;
     const int after = globals ? globals->wheelApearAfter : 10;
     const int ratio = globals ? globals->wheelApearRatio : 15;
-    if (SignedRemainder(completed - after, ratio) == 0 && AdsController::RewardedAdLoaded() &&
+    bool wheelShown = false;
+    if (IsPrizeWheelDue(completed, after, ratio) && AdsController::RewardedAdLoaded() &&
         !prizeWheelPrefab.empty()) {
-        if (GameObject* wheel = Templates::Instantiate(prizeWheelPrefab)) {
-            if (Component* controller = wheel->GetComponentByTypeName("PrizeWheelController"))
-                InvokeEntryPoint(*controller, "SetAsEndLevelPanel", {});
-            Ref<GameObject> shown = wheel->ref();
-            while (Exists(shown)) co_await Wait::Frame();
+        if (PrizeWheelController* wheel = PrizeWheelController::Open(prizeWheelPrefab)) {
+            wheelShown = true;
+            wheel->SetAsEndLevelPanel();
+            // A mega bonus hands over to a bonus wheel: the panel waits for every wheel to go.
+            while (Runtime::Current().FindObjectOfType<PrizeWheelController>(true)) co_await Wait::Frame();
         }
     }
 
     if (endPanelsFactory)
-        if (UI_WinPanel* panel = endPanelsFactory->CreateWinPanel(stars)) panel->Initialize(stars);
+        if (UI_WinPanel* panel = endPanelsFactory->CreateWinPanel(stars)) {
+            panel->Initialize(stars);
+            if (wheelShown) panel->DisableOpenPrizeWheelButton();
+        }
     Play("snd_win");
+}
+
+bool GameController::IsPrizeWheelDue(int levelsCompleted, int after, int ratio) {
+    // Never before the first one: a count below it (a damaged profile) must not wrap round to "due".
+    return levelsCompleted >= after && SignedRemainder(levelsCompleted - after, ratio) == 0;
 }
 
 void GameController::Decide(LevelResult result) {

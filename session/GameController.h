@@ -91,6 +91,8 @@ public:
     void OnLoseNoBullets();
 
     // Shot objects of the bullet family and grenades still alive.
+    // The end-of-level wheel: after the `after`-th completed level and every `ratio`-th from there.
+    static bool IsPrizeWheelDue(int levelsCompleted, int after, int ratio);
     static int ShotsInFlight();
     // DESTROY_BULLETS and DESTROY_ROCKETS together.
     static void SetDestroyShots(bool value);

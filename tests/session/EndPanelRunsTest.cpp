@@ -90,10 +90,12 @@ struct EndPanelRuns : test::AudioFixture {
                     "--exit-on-end --seconds 60 --ads fill --ads-auto-close");
     }
     // Wins, presses next on the win panel, then restart on the next level's HUD (a restart counts
-    // as a finished game; the interstitial count is saved when the advert is shown).
+    // as a finished game; the interstitial count is saved when the advert is shown). The recorded
+    // wins earn three stars, so with an advert ready the panel offers the prize wheel and its next
+    // button is the thin one beside it.
     GameRun WinAndGoOn(const std::string& data, int level) {
         std::ostringstream taps;
-        taps << kPanelTapAt << " tap BigContinueButton\n" << kHudTapAt << " tap RestartButton\n";
+        taps << kPanelTapAt << " tap ThinContinueButton\n" << kHudTapAt << " tap RestartButton\n";
         return Play(data, level, RecordedWin(level) + taps.str(), "--seconds 30 --ads fill --ads-auto-close");
     }
 
