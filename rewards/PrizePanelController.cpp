@@ -31,11 +31,12 @@ Ref<RectTransform> RectOf(GameObject* object) {
     return Ref<RectTransform>::From(object ? object->GetComponent<RectTransform>() : nullptr);
 }
 
-void Grey(const Ref<Image>& image) {
+void Grey(const Ref<Image>& image, float delay) {
     Image* i = image.get();
     if (!i) return;
     Ref<Image> target = image;
     Tween::Value(&i->gameObject(), Color::White(), kGrey, kGreyTime)
+        .SetDelay(delay)
         .SetEase(Ease::OutExpo)
         .OnUpdate([target](Color c) {
             if (Image* t = target.get()) t->color = c;
@@ -169,39 +170,57 @@ void PrizePanelController::SetDuplicate(int coins) {
     if (Image* coin = CoinsImage.get(); coin && !BrighterCoin.empty()) coin->sprite = BrighterCoin;
     isDuplicate = true;
     UpdateCoinAmount(coins);
-    StartRoutine(DuplicateSequence());
+    DuplicateSequence();
 }
 
-Routine PrizePanelController::DuplicateSequence() {
-    co_await Wait::Seconds(kDuplicateDelay);
-    Grey(SkinImage);
-    Grey(GunImage);
-    RewardEffects::PlaySound("snd_wheel_duplicate");
-    if (GameObject* label = DuplicateText.get()) {
-        label->SetActive(true);
-        label->transform().SetLocalScale({kStampScale, kStampScale});
-        Ref<CanvasGroup> group = Ref<CanvasGroup>::From(label->GetComponent<CanvasGroup>());
-        Ref<GameObject> target = DuplicateText;
-        RewardEffects::Fade(group, 0.0f, 1.0f, kStampFade, 0.0f, Ease::OutExpo, [target] {
-            RewardEffects::ScaleTo(target.get(), kStampScale, 1.0f, kStampTime, 0.0f, Ease::OutSine);
+// Every step is timed from the call, so the coin rises 2.85 s after it whatever the frame rate.
+void PrizePanelController::DuplicateSequence() {
+    Grey(SkinImage, kDuplicateDelay);
+    Grey(GunImage, kDuplicateDelay);
+    Ref<PrizePanelController> self = Ref<PrizePanelController>::From(this);
+    Ref<GameObject> label = DuplicateText;
+    GameObject* owner = &gameObject();
+    RewardEffects::Value(
+        owner, 0.0f, 1.0f, kStampFade, kDuplicateDelay, Ease::OutExpo,
+        [label](float a) {
+            if (GameObject* l = label.get())
+                if (CanvasGroup* group = l->GetComponent<CanvasGroup>()) group->alpha = a;
+        },
+        [self] {
+            if (PrizePanelController* p = self.get()) p->StampLabel();
         });
-    }
-    co_await Wait::Seconds(kStampFade + kStampTime);
-    // The label goes under the mask so it leaves with the picture.
-    if (GameObject* label = DuplicateText.get(); label && CuttingMask)
-        label->transform().SetParent(&CuttingMask->transform(), true);
-    co_await Wait::Seconds(kBeforeSlide);
+    RewardEffects::Value(
+        owner, 0.0f, 1.0f, 0.0f, kDuplicateDelay, Ease::Linear, [](float) {},
+        [label] {
+            RewardEffects::PlaySound("snd_wheel_duplicate");
+            if (GameObject* l = label.get()) {
+                l->SetActive(true);
+                l->transform().SetLocalScale({kStampScale, kStampScale});
+            }
+        });
+    const float slideAt = kDuplicateDelay + kStampFade + kStampTime + kBeforeSlide;
     const float x = GunImage ? RectOf(&GunImage->gameObject())->anchoredPosition().x : 0.0f;
     GameObject* parts[] = {SkinImage ? &SkinImage->gameObject() : nullptr,
                            GunImage ? &GunImage->gameObject() : nullptr, DuplicateText.get()};
     for (GameObject* part : parts) {
         Ref<RectTransform> rect = RectOf(part);
-        if (RectTransform* r = rect.get()) r->SetAnchoredPosition({x, 0.0f});
-        RewardEffects::MoveY(rect, 0.0f, kSlideDepth, kSlideTime, 0.0f, Ease::OutSine);
+        RewardEffects::Value(owner, 0.0f, kSlideDepth, kSlideTime, slideAt, Ease::OutSine,
+                             [rect, x](float y) {
+                                 if (RectTransform* r = rect.get()) r->SetAnchoredPosition({x, y});
+                             });
     }
-    co_await Wait::Seconds(kSlideTime + kBeforeCoin);
     if (Image* coin = CoinsImage.get())
-        RewardEffects::MoveY(RectOf(&coin->gameObject()), 0.0f, kCoinRise, kCoinTime, 0.0f, Ease::OutBack);
+        RewardEffects::MoveY(RectOf(&coin->gameObject()), 0.0f, kCoinRise, kCoinTime,
+                             slideAt + kSlideTime + kBeforeCoin, Ease::OutBack);
+}
+
+// The stamp lands, then the label goes under the mask so that it leaves with the picture.
+void PrizePanelController::StampLabel() {
+    Ref<GameObject> label = DuplicateText;
+    Ref<GameObject> mask = CuttingMask;
+    RewardEffects::ScaleTo(label.get(), kStampScale, 1.0f, kStampTime, 0.0f, Ease::OutSine, [label, mask] {
+        if (label && mask) label->transform().SetParent(&mask->transform(), true);
+    });
 }
 
 void PrizePanelController::OverrideOkButtonAction(std::function<void()> action) {

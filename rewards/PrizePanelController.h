@@ -9,7 +9,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Routine.h"
 
 namespace vk {
 
@@ -64,7 +63,8 @@ public:
     void Reflect(Reflector& r) override;
 
 private:
-    Routine DuplicateSequence();
+    void DuplicateSequence();
+    void StampLabel();
     void Unregister();
 
     bool registered_ = false;

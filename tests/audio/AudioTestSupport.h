@@ -68,8 +68,10 @@ protected:
         savedRoots_ = Resources::Roots();
         // Templates come from the game's assets; the clip library from the test's own root.
         Resources::SetRoots({root_.string(), VK_SOURCE_ASSETS_DIR});
-        WriteLibrary(DefaultClips());
+        WriteLibrary(Clips());
     }
+    // The library a fixture starts with; a screen with sounds of its own adds them.
+    virtual std::vector<TestClip> Clips() const { return DefaultClips(); }
     void TearDown() override {
         runtime_.reset();
         SingletonRegistry::ResetAll();
