@@ -75,11 +75,4 @@ void ReportRevenue(double price, const std::string& currency) {
     Report("revenue", p);
 }
 
-void SkinUnlock(const std::string& skinName, const std::string& unlockType) {
-    nlohmann::ordered_json p;
-    p["skin_name"] = skinName;
-    p["unlock_type"] = unlockType;
-    Report("skin_unlock", p);
-}
-
 }  // namespace vk::YandexAnalyticsController

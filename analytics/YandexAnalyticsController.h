@@ -18,7 +18,5 @@ void ReportRevenue(double price, const std::string& currency);
 void SkinUnlock(const std::string& skinName, const std::string& unlockType);
 void PaymentSucceed(const std::string& appID, const std::string& currencyCode, double price,
                     const std::string& type);
-// A skin given to the player and how: "random_ads", "random_currency", "specific_daily".
-void SkinUnlock(const std::string& skinName, const std::string& unlockType);
 
 }  // namespace vk::YandexAnalyticsController

@@ -61,8 +61,8 @@ void SkinsMenu::Reflect(Reflector& r) {
     r.Method("EquipSelectedSkin", [this] { EquipSelectedSkin(); });
 }
 
+// The button that opens the menu makes the click.
 SkinsMenu* SkinsMenu::Open() {
-    RewardEffects::PlaySound("snd_button");
     const char* path = NotchFinder::IsNotch() ? kNotchTemplate : kTemplate;
     GameObject* made = Templates::Instantiate(path);
     SkinsMenu* menu = made ? made->GetComponentInChildren<SkinsMenu>(true) : nullptr;
