@@ -90,9 +90,9 @@ public:
     void FinishGame();
     void OnLoseNoBullets();
 
-    // Shot objects of the bullet family and grenades still alive.
     // The end-of-level wheel: after the `after`-th completed level and every `ratio`-th from there.
     static bool IsPrizeWheelDue(int levelsCompleted, int after, int ratio);
+    // Shot objects of the bullet family and grenades still alive.
     static int ShotsInFlight();
     // DESTROY_BULLETS and DESTROY_ROCKETS together.
     static void SetDestroyShots(bool value);
