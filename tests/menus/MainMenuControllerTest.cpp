@@ -132,7 +132,7 @@ TEST_F(MainMenuControllerTest, AScreenButtonShowsOnlyWhileItsScreenExistsAndOpen
         const char* button;  // path under the menu canvas
     };
     const Case cases[] = {{MenuScreen::Shop, "Safe/TopBar/Money/ShopButton"},
-                          {MenuScreen::SkinsMenu, "Modes/SkinsButton"},
+                          {MenuScreen::SkinsMenu, "SkinsButton"},
                           {MenuScreen::Options, "Safe/TopBar/OptionsButton"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
