@@ -70,7 +70,7 @@ TEST_F(TranslatedScreensTest, EveryLabelShowsItsStringInsideItsBoxInEveryLanguag
         const char* screen;
         size_t labels;
     } screens[] = {{"LoadingCanvas", 1},
-                   {"MainMenu", 5},
+                   {"MainMenu", 6},
                    {"Prefabs/UI/LevelPicker", 1},
                    {"Prefabs/UI/LevelSection", 3},
                    {"Prefabs/UI/MoreLevelsSoon", 1},
