@@ -30,6 +30,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
+#include "platform/data/Templates.h"
 #include "platform/host/EngineServices.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -70,6 +71,8 @@ struct Playthrough {
     explicit Playthrough(const GameSimConfig& c) : config(c) {
         // A fresh runtime sees the program as it is at start-up.
         ResetSessionState();
+        // Every playthrough builds the same templates: copy them from data built once.
+        Templates::UsePrototypes(true);
 
         runtime = std::make_unique<Runtime>();
         InstallEngineServices(*runtime, {AudioSystem::Backend::Null,

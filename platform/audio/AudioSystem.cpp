@@ -58,7 +58,7 @@ std::vector<AudioSource*> AudioSystem::Sources() const {
 void AudioSystem::Register(AudioSource& source) {
     if (source.id_ != 0) return;
     source.id_ = nextId_++;
-    sources_.push_back({Ref<AudioSource>::From(&source), source.id_});
+    sources_.push_back({Ref<AudioSource>::From(&source), source.id_, &source});
 }
 
 void AudioSystem::RecordPlay(const AudioSource& source) {
@@ -78,11 +78,12 @@ void AudioSystem::Compact() {
 
 void AudioSystem::BeginFrame() {
     TakeOpenedDevice(false);
-    Compact();
-    if (device_)
+    if (device_) {
+        Compact();
         ReadBackFromDevice();
-    else
+    } else {
         AdvanceWithoutDevice(Runtime::HasCurrent() ? Runtime::Current().time().unscaledDeltaTime : 0.0f);
+    }
 }
 
 void AudioSystem::Present() {
@@ -90,10 +91,14 @@ void AudioSystem::Present() {
 }
 
 // Time goes on for a channel only after the frame it started in, as it would on the sound card.
+// Sources that are gone drop out in the same pass (it runs every frame over every source).
 void AudioSystem::AdvanceWithoutDevice(float realDt) {
-    for (const auto& e : sources_) {
-        AudioSource* s = e.source.get();
-        if (!s || !s->isPlaying() || !s->clip_) continue;
+    size_t kept = 0;
+    for (size_t i = 0; i < sources_.size(); ++i) {
+        if (sources_[i].source.expired() || sources_[i].raw->isDestroyed()) continue;
+        if (kept != i) sources_[kept] = std::move(sources_[i]);
+        AudioSource* s = sources_[kept++].raw;
+        if (!s->isPlaying() || !s->clip_) continue;
         const AudioClip& clip = *s->clip_;
         const double frames = static_cast<double>(clip.frames());
         s->frame_ += static_cast<double>(realDt) * std::max(0.0f, s->pitch) * clip.sampleRate();
@@ -107,6 +112,7 @@ void AudioSystem::AdvanceWithoutDevice(float realDt) {
             s->frame_ = 0.0;
         }
     }
+    sources_.erase(sources_.begin() + static_cast<std::ptrdiff_t>(kept), sources_.end());
 }
 
 void AudioSystem::ReadBackFromDevice() {

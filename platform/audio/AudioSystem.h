@@ -83,6 +83,7 @@ private:
     struct Entry {
         Ref<AudioSource> source;
         std::uint64_t id;
+        AudioSource* raw;  // valid while `source` has not expired
     };
     mutable std::unique_ptr<SdlAudioDevice> device_;
     mutable std::future<Opening> opening_;

@@ -66,6 +66,8 @@ public:
     // Enabled, and its object is active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyRequested_; }
+    // When it was attached, among its runtime's components.
+    unsigned long long attachOrder() const { return attachSeq_; }
     bool hearsCollisionStay() const { return !(deafTo_ & kDeafCollisionStay); }
     bool hearsTriggerStay() const { return !(deafTo_ & kDeafTriggerStay); }
 

@@ -25,6 +25,11 @@ std::shared_ptr<Component> ComponentRegistry::Create(const std::string& typeName
     return it == Factories().end() ? nullptr : it->second();
 }
 
+const ComponentRegistry::Factory* ComponentRegistry::Find(const std::string& typeName) {
+    auto it = Factories().find(typeName);
+    return it == Factories().end() ? nullptr : &it->second;
+}
+
 bool ComponentRegistry::Has(const std::string& typeName) {
     return Factories().count(typeName) != 0;
 }

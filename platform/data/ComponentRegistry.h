@@ -24,6 +24,8 @@ public:
     static void Register(const std::string& typeName, Factory factory);
     // A new, unattached component, or null for an unknown name.
     static std::shared_ptr<Component> Create(const std::string& typeName);
+    // The factory of a name, or null; it lives as long as the program.
+    static const Factory* Find(const std::string& typeName);
     static bool Has(const std::string& typeName);
     // Every registered name, sorted.
     static std::vector<std::string> Names();

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/data/ObjectTreeWriter.h"
 #include "platform/data/TemplateBuilder.h"
+#include "platform/data/TemplatePrototype.h"
 
 namespace vk::Templates {
 namespace {
@@ -16,9 +17,30 @@ namespace {
 std::mutex gCacheMutex;
 std::unordered_map<std::string, std::shared_ptr<const Template>> gCache;
 
+// Prototypes by template path; null for a template that cannot be copied from data.
+std::mutex gPrototypeMutex;
+std::unordered_map<std::string, std::shared_ptr<const TemplatePrototype>> gPrototypes;
+thread_local bool gUsePrototypes = false;
+
 void ClearTemplates() {
-    std::lock_guard<std::mutex> lock(gCacheMutex);
-    gCache.clear();
+    {
+        std::lock_guard<std::mutex> lock(gCacheMutex);
+        gCache.clear();
+    }
+    std::lock_guard<std::mutex> lock(gPrototypeMutex);
+    gPrototypes.clear();
+}
+
+std::shared_ptr<const TemplatePrototype> PrototypeOf(const std::string& path, const Template& tpl) {
+    {
+        std::lock_guard<std::mutex> lock(gPrototypeMutex);
+        if (auto it = gPrototypes.find(path); it != gPrototypes.end()) return it->second;
+    }
+    // Made outside the lock: building reads nested templates. Two threads may both make one;
+    // they are the same, and the first stays.
+    auto made = TemplatePrototype::Make(tpl);
+    std::lock_guard<std::mutex> lock(gPrototypeMutex);
+    return gPrototypes.emplace(path, std::move(made)).first->second;
 }
 // Clearing the process's asset cache forgets templates too.
 [[maybe_unused]] const bool gClearHooked = (AssetCache::OnClear(ClearTemplates), true);
@@ -48,6 +70,14 @@ GameObject* BuildFromPath(const std::string& path, Transform* parent, const Vect
         Log::Error("Template '" + path + "' could not be instantiated");
         return nullptr;
     }
+    if (gUsePrototypes && !tpl->isScene)
+        if (auto prototype = PrototypeOf(path, *tpl)) {
+            Runtime& runtime = RuntimeFor(parent);
+            Runtime::AwakeBatch batch(runtime);
+            GameObject* root = prototype->Instantiate(runtime, parent);
+            if (root && position) root->transform().SetPositionAndRotation(*position, rotation);
+            return root;
+        }
     return Build(*tpl, parent, position, rotation);
 }
 
@@ -113,6 +143,10 @@ std::shared_ptr<const Template> Load(const std::string& path) {
 
 void ClearCache() {
     AssetCache::Clear();
+}
+
+void UsePrototypes(bool on) {
+    gUsePrototypes = on;
 }
 
 GameObject* Instantiate(const std::string& path, Transform* parent) {

@@ -33,6 +33,13 @@ std::shared_ptr<const Template> Parse(const std::string& text, const std::string
 // every other asset the process keeps (AssetCache::Clear).
 void ClearCache();
 
+// On the calling thread, templates instantiated by path are copied from prototypes (built once per
+// process from the template and kept as plain data) instead of being read from their JSON each
+// time; a copy is the same tree the template builds. For programs that build the same templates
+// over and over (the level solver). A template whose components cannot be copied from data is
+// built as usual.
+void UsePrototypes(bool on);
+
 // Builds a copy of the template under `parent` (null: at the root). Without a position the root
 // keeps the template's own local position and rotation; with one, it is placed there in world space.
 // Returns the root, or null when the root could not be built. Uses parent's runtime, else the

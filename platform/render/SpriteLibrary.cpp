@@ -104,7 +104,7 @@ void SpriteLibrary::EnsureManifest() {
     if (Resources::Exists("Sprites/sprites.json")) LoadManifest("Sprites/sprites.json");
 }
 
-namespace {
+// Outside an anonymous namespace: SpriteLibrary.h names the resolved manifest and its images.
 // A manifest as read from its file: what loading it does, in order (an entry to define or a line
 // to log). Shared by every library in the process.
 struct ManifestStep {
@@ -122,7 +122,7 @@ struct ParsedManifest {
     std::vector<ManifestAtlas> atlases;
 };
 
-std::shared_ptr<const ParsedManifest> ParseManifest(const std::string& resourcePath) {
+static std::shared_ptr<const ParsedManifest> ParseManifest(const std::string& resourcePath) {
     auto out = std::make_shared<ParsedManifest>();
     auto text = Resources::LoadText(resourcePath);
     if (!text) return out;
@@ -199,7 +199,7 @@ struct SpriteImage {
 };
 
 // `name` only names the sprite in messages; the image is the file's.
-std::shared_ptr<const SpriteImage> ReadSpriteImage(const std::string& name, const std::string& file) {
+static std::shared_ptr<const SpriteImage> ReadSpriteImage(const std::string& name, const std::string& file) {
     auto path = Resources::Resolve(file);
     if (!path) {
         Log::Error("Sprite '" + name + "': image not found: " + file);
@@ -228,35 +228,78 @@ std::shared_ptr<const SpriteImage> ReadSpriteImage(const std::string& name, cons
     img->data = std::move(data);
     return img;
 }
-}  // namespace
 
-bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
-    manifestTried_ = true;
+// A manifest with its images looked up: built once per process, so a fresh library (every
+// runtime has one) takes the manifest without defining its sprites one by one; a sprite is made
+// when it is first asked for. What the first reading logged is logged again by every library.
+struct ResolvedManifest {
+    bool found = false;
+    bool ok = true;
+    struct Entry {
+        SpriteDef def;
+        std::shared_ptr<const SpriteImage> image;
+    };
+    std::vector<Entry> entries;
+    std::unordered_map<std::string, size_t> byName;  // the last entry of each name wins
+    std::vector<ManifestAtlas> atlases;
+};
+
+static std::shared_ptr<const ResolvedManifest> ResolveManifest(const std::string& resourcePath) {
     auto manifest = AssetCache::Get<ParsedManifest>("sprite-manifest", resourcePath,
                                                     [&] { return ParseManifest(resourcePath); });
-    if (!manifest->found) {
-        Log::Error("Sprite manifest not found: " + resourcePath);
-        return false;
-    }
-    bool ok = true;
+    auto out = std::make_shared<ResolvedManifest>();
+    out->found = manifest->found;
+    if (!manifest->found) return out;
     for (const ManifestStep& step : manifest->steps) {
         if (!step.error.empty()) {
             Log::Error(step.error);
-            ok = false;
-        } else if (!Define(step.def)) {
-            ok = false;
+            out->ok = false;
+            continue;
         }
+        const SpriteDef& def = step.def;
+        auto img = AssetCache::Get<SpriteImage>("sprite-image", def.file + '\n' + def.name,
+                                                [&] { return ReadSpriteImage(def.name, def.file); });
+        if (!img) {
+            out->ok = false;
+            continue;
+        }
+        out->byName[def.name] = out->entries.size();
+        out->entries.push_back({def, std::move(img)});
     }
     for (const ManifestAtlas& a : manifest->atlases) {
         if (!a.error.empty()) {
             Log::Error(a.error);
-            ok = false;
+            out->ok = false;
             continue;
         }
+        out->atlases.push_back(a);
+    }
+    return out;
+}
+
+bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
+    manifestTried_ = true;
+    auto manifest = AssetCache::Get<ResolvedManifest>("sprite-manifest-resolved", resourcePath,
+                                                      [&] { return ResolveManifest(resourcePath); });
+    if (!manifest->found) {
+        Log::Error("Sprite manifest not found: " + resourcePath);
+        return false;
+    }
+    // The manifest's entries replace sprites defined before it.
+    for (const auto& [name, index] : manifest->byName) {
+        if (auto old = sprites_.find(name); old != sprites_.end()) {
+            if (old->second && backend_)
+                for (auto& r : old->second->rasters_) backend_->DestroyTexture(r.texture);
+            sprites_.erase(old);
+        }
+        missing_.erase(name);
+    }
+    manifest_ = manifest;
+    for (const ManifestAtlas& a : manifest->atlases) {
         SpriteAtlas& atlas = DefineAtlas(a.name);
         for (const auto& [generic, actual] : a.sprites) atlas.Set(generic, actual);
     }
-    return ok;
+    return manifest->ok;
 }
 
 bool SpriteLibrary::Define(const SpriteDef& def) {
@@ -264,24 +307,35 @@ bool SpriteLibrary::Define(const SpriteDef& def) {
     auto img = AssetCache::Get<SpriteImage>("sprite-image", def.file + '\n' + def.name,
                                             [&] { return ReadSpriteImage(def.name, def.file); });
     if (!img) return false;
+    Put(def, *img);
+    return true;
+}
+
+Sprite* SpriteLibrary::Put(const SpriteDef& def, const SpriteImage& img) {
     auto s = std::make_unique<Sprite>();
     s->def_ = def;
     if (s->def_.pixelsPerUnit <= 0) s->def_.pixelsPerUnit = 100.0f;
-    s->path_ = img->path;
-    s->vector_ = img->vector;
-    s->data_ = img->data;
-    s->width_ = img->width;
-    s->height_ = img->height;
+    s->path_ = img.path;
+    s->vector_ = img.vector;
+    s->data_ = img.data;
+    s->width_ = img.width;
+    s->height_ = img.height;
     if (auto old = sprites_.find(def.name); old != sprites_.end() && old->second && backend_)
         for (auto& r : old->second->rasters_) backend_->DestroyTexture(r.texture);
     missing_.erase(def.name);
-    sprites_[def.name] = std::move(s);
-    return true;
+    auto& slot = sprites_[def.name];
+    slot = std::move(s);
+    return slot.get();
 }
 
 const Sprite* SpriteLibrary::Find(const std::string& name) {
     EnsureManifest();
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
+    if (manifest_)
+        if (auto it = manifest_->byName.find(name); it != manifest_->byName.end()) {
+            const auto& entry = manifest_->entries[it->second];
+            return Put(entry.def, *entry.image);
+        }
     if (name.empty() || missing_.count(name)) return nullptr;
     for (const char* ext : {".svg", ".png"}) {
         const std::string file = "Sprites/" + name + ext;

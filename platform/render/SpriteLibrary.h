@@ -18,6 +18,8 @@
 namespace vk {
 
 class RenderBackend;
+struct ResolvedManifest;
+struct SpriteImage;
 
 class SpriteLibrary {
 public:
@@ -50,10 +52,12 @@ public:
 
 private:
     void EnsureManifest();
+    Sprite* Put(const SpriteDef& def, const SpriteImage& image);
     TextureId Rasterise(Sprite& sprite, float scale);
 
     RenderBackend* backend_;
     bool manifestTried_ = false;
+    std::shared_ptr<const ResolvedManifest> manifest_;  // its sprites are made on first use
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::set<std::string> missing_;
     std::map<std::string, std::unique_ptr<SpriteAtlas>> atlases_;

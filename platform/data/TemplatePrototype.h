@@ -1,0 +1,56 @@
+#pragma once
+// A template built once and taken down as plain data: its objects in creation order (name, tag,
+// layer, active flag, local pose, parent), its components in attachment order (type, enabled flag,
+// recorded fields). Copies are made from that data alone, without reading the template's JSON,
+// nested templates or overrides again, and come out as the builder would have made them: the same
+// objects, components, field values and order, so a copy plays exactly like a built tree.
+//
+// The data is immutable once made, so one prototype serves every runtime on every thread.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldRecording.h"
+#include "platform/data/Templates.h"
+
+namespace vk {
+
+class Runtime;
+
+class TemplatePrototype {
+public:
+    // Builds `tpl` in a runtime of its own where nothing wakes up, and records it. Null when the
+    // tree cannot be copied from data (a component reads other fields than it writes, or refers
+    // outside the tree); such a template is simply built each time.
+    static std::shared_ptr<const TemplatePrototype> Make(const Template& tpl);
+
+    // A copy under `parent` in `runtime`, inside the caller's awake batch.
+    GameObject* Instantiate(Runtime& runtime, Transform* parent) const;
+
+private:
+    struct Object {
+        std::string name, tag;
+        int layer = 0;
+        bool active = true;
+        int parent = -1;  // index of an earlier object; -1 for the root
+        Vector2 position{}, scale{1, 1};
+        float rotation = 0;
+        bool hasChanged = true;
+    };
+    struct Part {
+        int object = 0;
+        const ComponentRegistry::Factory* create = nullptr;
+        bool enabled = true;
+        FieldRecording fields;
+    };
+    bool Take(GameObject& root);
+    bool Verify(Runtime& scratch) const;
+    GameObject* Build(Runtime& runtime, Transform* parent, std::vector<Component*>& parts, bool& ok) const;
+
+    std::vector<Object> objects_;
+    std::vector<Part> parts_;
+};
+
+}  // namespace vk
