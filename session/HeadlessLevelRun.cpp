@@ -123,6 +123,18 @@ void HeadlessLevelRun::TakeSessionLevel() {
     if (!globals || !globals->gameData.LevelData()) return;
     mode = globals->gameData.Mode();
     level = globals->gameData.LevelData()->absoluteLevelId;
+    levelSeen_ = true;
+}
+
+int HeadlessLevelRun::StoppedEarly() {
+    if (!exitOnEnd) return 0;
+    if (reported_) return std::max(worstExitCode_, exitCode_);  // decided; its panel was still coming
+    if (followSession && !levelSeen_) {
+        Log::Error("The run ended before the menus started a level");
+        return kUndecidedExitCode;
+    }
+    Report(UndecidedLine(mode, level, shots));
+    return kUndecidedExitCode;
 }
 
 std::string HeadlessLevelRun::ResultLine(GameMode mode, int level, const LevelResult& result) {

@@ -71,6 +71,11 @@ public:
     void OnDestroy() override;
 
     bool reported() const { return reported_; }
+    // The run was stopped (--seconds, --frames) before the level it waits for had ended: with
+    // exitOnEnd that level is reported undecided, and the run's status is returned (3 then, and
+    // for a run through the menus that never started a level), so a cut-short run never passes
+    // for a finished one. Without exitOnEnd, 0.
+    int StoppedEarly();
     // Whether the level takes a press now: after its information panel, while shots are left.
     bool acceptsInput() const { return inputOpen_; }
 
@@ -84,8 +89,9 @@ private:
     void Report(const std::string& line);
     void PlayNextLevel();
     bool reported_ = false;
-    int exitCode_ = -1;      // once the level has ended
-    int worstExitCode_ = 0;  // over the levels played
+    bool levelSeen_ = false;  // a run through the menus has started its level
+    int exitCode_ = -1;       // once the level has ended
+    int worstExitCode_ = 0;   // over the levels played
     int decidedListener_ = 0;
     bool inputOpen_ = false;
     float waited_ = 0.0f;        // game seconds the level has waited for input with none left to come

@@ -270,7 +270,10 @@ int RunGame(const Options& o) {
         }
     }
     if (wantShot && !shotTaken) shotFailed = !TakeScreenshot(renderer, o.screenshot);
-    const int status = Application::exitCode();
+    int status = Application::exitCode();
+    // Stopped by --seconds or --frames rather than by the game.
+    if (levelRun && !Application::quitRequested() && ShouldStop(o, runtime))
+        status = levelRun->StoppedEarly();
     return status == 0 && shotFailed ? 1 : status;
 }
 

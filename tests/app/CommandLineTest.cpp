@@ -162,6 +162,41 @@ TEST(CommandLine, AScriptedLevelThatCannotEndEndsUndecided) {
     fs::remove(script);
 }
 
+// A run whose --seconds run out before its level has ended never passes for a finished one: the
+// level is reported undecided, or, through the menus, the run says no level was started.
+TEST(CommandLine, ARunStoppedByItsTimeLimitBeforeTheLevelEndsFails) {
+    const fs::path script = Scratch("menus-only.txt");
+    std::ofstream(script) << "3.0 tap StandardModeButton\n";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        const char* err;  // a line the run writes on standard error, or empty
+    };
+    for (const Case& c : {Case{{"--level", "1", "--exit-on-end", "--seconds", "1"},
+                               3,
+                               "level-result mode=Standard level=1 outcome=undecided shots=0\n",
+                               ""},
+                          Case{{"--script", script.string(), "--exit-on-end", "--seconds", "5"},
+                               3,
+                               "",
+                               "The run ended before the menus started a level"},
+                          Case{{"--level", "1", "--seconds", "1"}, 0, "", ""}}) {
+        const fs::path data = Scratch("cut-short-data");
+        std::vector<std::string> args = {"--headless", "--data-dir", data.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun run = RunTool("vantor", args, "cut-short");
+        fs::remove_all(data);
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, c.out);
+        if (*c.err) {
+            EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        }
+    }
+    fs::remove(script);
+}
+
 // Levels 1 to 3 one after another, each with its own script timed from its own game room: level 2's
 // script shoots straight up, so it ends undecided, the run goes on, and the status says so at the end.
 TEST(CommandLine, AThroughRunPlaysEachLevelWithItsOwnScript) {
