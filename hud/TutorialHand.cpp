@@ -42,7 +42,9 @@ TutorialHand::Pose TutorialHand::PoseAt(float t) const {
     const float cycle = CycleTime();
     if (cycle <= 0.0f) return {dragTo, 1.0f, 1.0f, false};
     t = std::fmod(std::max(t, 0.0f), cycle);
-    auto part = [](float t, float length) { return length > 0.0f ? std::clamp(t / length, 0.0f, 1.0f) : 1.0f; };
+    auto part = [](float t, float length) {
+        return length > 0.0f ? std::clamp(t / length, 0.0f, 1.0f) : 1.0f;
+    };
 
     Pose pose{dragFrom, 1.0f, 1.0f, false};
     if (t < appearTime) {
@@ -92,7 +94,8 @@ void TutorialHand::Update() {
 }
 
 void TutorialHand::Apply(const Pose& pose) {
-    if (RectTransform* rect = gameObject().GetComponent<RectTransform>()) rect->SetAnchoredPosition(pose.position);
+    if (RectTransform* rect = gameObject().GetComponent<RectTransform>())
+        rect->SetAnchoredPosition(pose.position);
     gameObject().transform().SetLocalScale({pose.scale, pose.scale});
     if (image_) image_->color.a = pose.alpha;
     if (pressMark) pressMark->SetActive(pose.pressed);

@@ -12,6 +12,7 @@
 #include "hud/EndPanelsFactory.h"
 #include "hud/GameRoomUIController.h"
 #include "hud/LevelInfoPanel.h"
+#include "hud/TutorialController.h"
 #include "hud/UI_BulletsList.h"
 #include "hud/UI_LosePanel.h"
 #include "hud/UI_WinPanel.h"
@@ -22,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/SceneLoading.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/Button.h"
 #include "player/BulletBehaviour.h"
 #include "player/GrenadeBehaviour.h"
 #include "player/RocketBehaviour.h"
@@ -456,6 +458,37 @@ TEST_F(GameControllerTest, InformationPanelOnTheFirstAttemptOnlyAndInputWaitsFor
     Frames(1);
     EXPECT_TRUE(All<LevelInfoPanel>().empty()) << "a restart of the same level shows no panel";
     EXPECT_EQ(input_, (std::vector<bool>{false, true}));
+}
+
+TEST_F(GameControllerTest, ALevelWithATutorialShowsItInsteadOfTheInformationPanelAndWaitsForOK) {
+    const std::vector<TutorialData> tutorials{
+        {GameMode::Rocket, 1, 2, "Prefabs/UI/Tutorials/Tutorial_Rocket"},  // another mode: not this one
+        {GameMode::Standard, 1, 2, "Prefabs/UI/Tutorials/Tutorial_Shoot"},
+        {GameMode::Standard, 1, 2, "Prefabs/UI/Tutorials/Tutorial_Portals"}};  // only the first counts
+    GameController* c = OpenRoom(2, true);
+    c->tutorials = tutorials;
+    Frames(1);
+    EXPECT_TRUE(All<LevelInfoPanel>().empty());
+    auto shown = All<TutorialController>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->gameObject().name, "Tutorial_Shoot");
+    Seconds(10.0f);
+    EXPECT_EQ(input_, std::vector<bool>{false}) << "input waits for the player's OK";
+
+    Transform* ok = shown[0]->transform().Find("Panel/Card/OKButton");
+    ASSERT_NE(ok, nullptr);
+    ok->gameObject().GetComponent<Button>()->Click();
+    Seconds(0.5f);
+    EXPECT_TRUE(All<TutorialController>().empty());
+    EXPECT_EQ(input_, (std::vector<bool>{false, true}));
+
+    // The level after it has no tutorial: its information panel is back.
+    runtime_->LoadScene("GameRoom");
+    runtime_->FlushSceneLoad();
+    OpenRoom(3, true)->tutorials = tutorials;
+    Frames(1);
+    EXPECT_TRUE(All<TutorialController>().empty());
+    EXPECT_EQ(All<LevelInfoPanel>().size(), 1u);
 }
 
 TEST_F(GameControllerTest, AGameRoomOpenedWithoutAChoicePlaysStandardLevelOne) {
