@@ -10,6 +10,7 @@
 #include "core/GameActions.h"
 #include "core/Globals.h"
 #include "core/SceneNames.h"
+#include "core/SessionState.h"
 #include "enemies/EnemiesSkinsSetter.h"
 #include "enemies/EnemyController.h"
 #include "hud/CoinsCounter.h"
@@ -53,6 +54,10 @@
 namespace vk {
 
 VK_REGISTER_COMPONENT(GameController);
+
+VK_SESSION_STATE(GameController) {
+    GameController::showTutorials = true;
+}
 
 namespace {
 constexpr float kWinPanelDelay = 2.0f;         // game seconds between the decision and the panel
@@ -225,7 +230,7 @@ Routine GameController::LevelStart() {
     gameStartTime = Time::time();
 
     const TutorialData* tutorial = nullptr;
-    if (const auto& level = gameData.LevelData()) {
+    if (const auto& level = gameData.LevelData(); level && showTutorials) {
         for (const auto& t : tutorials)
             if (t.worldId == level->worldId && t.levelId == level->levelId && t.gameMode == gameData.Mode()) {
                 tutorial = &t;

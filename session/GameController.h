@@ -56,6 +56,10 @@ public:
     Ref<vk::ModeUnlockedFactory> modeUnlockedFactory;
     std::vector<BulletSprites> bulletSpritesList;
 
+    // Whether levels with a tutorial open with it. A level started straight from the command line
+    // (tests, tools, recorded runs) goes to play as if its tutorial had been read, unless asked.
+    static inline thread_local bool showTutorials = true;
+
     // Run time.
     BulletSprites currentBulletSprites;
     int initialBullets = 0;

@@ -81,6 +81,7 @@ struct Playthrough {
         // As a headless level run chooses its level (its result line is not needed here: the
         // outcome is read from the game the moment it is decided).
         if (!GameplayeHelper::InitializeGameData(c.mode, c.level)) return;
+        GameController::showTutorials = false;
         runtime->LoadScene(scenes::kGameRoom);
         runtime->FlushSceneLoad();
         controller = runtime->FindObjectOfType<GameController>();

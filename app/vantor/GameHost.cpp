@@ -33,6 +33,7 @@
 #include "platform/services/cloud/SavedGameService.h"
 #include "platform/ui/UISystem.h"
 #include "profile/LocalClock.h"
+#include "session/GameController.h"
 #include "session/HeadlessLevelRun.h"
 #include "session/SessionCounters.h"
 #include "store/LocalStore.h"
@@ -200,6 +201,7 @@ int RunGame(const Options& o) {
                             : HeadlessLevelRun::Begin(runtime, o.mode, *o.level, o.exitOnEnd);
         if (!room) return 2;
         firstScene = *room;
+        GameController::showTutorials = o.tutorials;
         levelRun = runtime.FindObjectOfType<HeadlessLevelRun>();
         // Without a script only a person at the window can still shoot.
         if (levelRun && (script.active() || o.headless))

@@ -58,6 +58,8 @@ const char* OptionsHelp() {
   --level N               open the game room on that level directly (no menus)
   --bonus N               open the bonus room on bonus level N of the mode (1 = the one after level 10
                           of world 1, 2 = after level 20, 3 = after level 10 of world 2, ...)
+  --tutorials             with --level: a level with a tutorial opens with it, as from the menus (without,
+                          a level started here goes straight to play)
   --exit-on-end           with --level or --bonus: exit when the level ends (status 3 when it never does);
                           with a --script and neither: the same for the first level the script starts from the menus
   --through-level M       with --level N: after each level's end the next one opens (through the loading
@@ -105,6 +107,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--exit-on-end") {
             o.exitOnEnd = true;
+        } else if (a == "--tutorials") {
+            o.tutorials = true;
         } else if (a == "--cloud-signed-in") {
             o.cloudSignedIn = true;
         } else if (a == "--fullscreen") {

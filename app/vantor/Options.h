@@ -30,6 +30,7 @@ struct Options {
     std::optional<int> throughLevel;  // play on from --level to this one after each win
     std::string scriptDir;            // each level K's script is <dir>/Level<K>.txt, timed from its start
     bool exitOnEnd = false;
+    bool tutorials = false;  // with --level: the level's tutorial opens as it would from the menus
     bool cloudSignedIn = false;
     bool fullscreen = false;
     bool frameTime = false;      // the frame-time overlay from the first frame

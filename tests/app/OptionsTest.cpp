@@ -43,6 +43,11 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
     EXPECT_FALSE(o->level);
     EXPECT_EQ(o->mode, "standard");
     EXPECT_TRUE(o->exitOnEnd);
+    EXPECT_FALSE(o->tutorials) << "a level from the command line goes straight to play";
+
+    o = ParseOptions({"--level", "1", "--tutorials"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->tutorials);
 
     struct Bad {
         std::vector<std::string> args;
