@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UISystem.h"
+#include "session/GameController.h"
 #include "tests/profile/ProfileTestSupport.h"
 
 using namespace vk;
@@ -31,6 +32,7 @@ protected:
         InstallEngineServices(*runtime_, {});
         GameActions::OnPlayerShoot.Register(this, "hud-press-test", [this](GameObject*) { ++shotsFired_; });
         GameplayeHelper::InitializeGameData(GameMode::Standard, 1);
+        GameController::showTutorials = false;  // the level's tutorial would hold input until OK
         runtime_->LoadScene("GameRoom");
         runtime_->FlushSceneLoad();
         Frames(150);  // the information panel has gone and the level takes input
