@@ -14,9 +14,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/data/SceneLoading.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/PlayerCurrency.h"
+#include "skins/SkinsManager.h"
 #include "tests/menus/MenuTestSupport.h"
 
 using namespace vk;
@@ -153,6 +155,27 @@ TEST_F(MainMenuControllerTest, AScreenButtonShowsOnlyWhileItsScreenExistsAndOpen
         EXPECT_EQ(ButtonSounds(), clicks + 1);
         MenuScreens::Replace(c.screen, std::move(real));
     }
+}
+
+// The gunner before the wheel wears what is equipped, and changes the moment something else is.
+TEST_F(MainMenuControllerTest, TheCharacterFollowsTheEquippedSkins) {
+    OpenMenu();
+    SkinsManager& skins = *SkinsManager::instance();
+    EXPECT_EQ(menu->guyRenderer->sprite, "skin_001_body_main_panel");
+    EXPECT_EQ(menu->gunLeftRenderer->sprite, "skin_001_gun");
+
+    skins.EquipSkin(skins.GetSkinData("skin_007_gun"));
+    EXPECT_EQ(menu->gunLeftRenderer->sprite, "skin_007_gun");
+    EXPECT_EQ(menu->gunRightRenderer->sprite, "skin_007_gun");
+    EXPECT_EQ(menu->guyRenderer->sprite, "skin_001_body_main_panel");
+
+    skins.EquipSkin(skins.GetSkinData("skin_004_body"));
+    EXPECT_EQ(menu->guyRenderer->sprite, "skin_004_body_main_panel");
+
+    // A menu opened later starts in them; the old one no longer listens.
+    OpenMenu();
+    EXPECT_EQ(menu->guyRenderer->sprite, "skin_004_body_main_panel");
+    EXPECT_EQ(menu->gunRightRenderer->sprite, "skin_007_gun");
 }
 
 TEST_F(MainMenuControllerTest, TheMenuStartsTheMusicOrBringsItBackToFull) {
