@@ -1,5 +1,6 @@
 #include "enemies/EnemyAtlasesList.h"
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Resources.h"
@@ -19,7 +20,9 @@ std::string EnemyAtlasesList::GetEnemySkinAtlasForWorld(int worldId) const {
     return enemyAtlases[static_cast<size_t>(worldId - 1)];
 }
 
-std::shared_ptr<const EnemyAtlasesList> EnemyAtlasesList::Load(const std::string& path) {
+namespace {
+
+std::shared_ptr<const EnemyAtlasesList> Read(const std::string& path) {
     auto text = Resources::LoadText(path);
     if (!text) return nullptr;
     auto json = OrderedJson::parse(*text, nullptr, false, true);
@@ -31,6 +34,13 @@ std::shared_ptr<const EnemyAtlasesList> EnemyAtlasesList::Load(const std::string
     JsonReader reader(json, path);
     list->Reflect(reader);
     return list;
+}
+
+}  // namespace
+
+// Read once per process: every level start (every solver playthrough) asks for the same list.
+std::shared_ptr<const EnemyAtlasesList> EnemyAtlasesList::Load(const std::string& path) {
+    return AssetCache::Get<EnemyAtlasesList>("enemy-atlases", path, [&] { return Read(path); });
 }
 
 }  // namespace vk

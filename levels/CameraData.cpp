@@ -1,5 +1,6 @@
 #include "levels/CameraData.h"
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -26,13 +27,17 @@ bool CameraData::FitCamera(Camera& camera, LevelSize levelSize) const {
     return true;
 }
 
+// Read once per process: every level start (every solver playthrough) asks for the same table.
 CameraData CameraData::Load(const std::string& path) {
-    CameraData data;
-    auto text = Resources::LoadText(path);
-    if (!text) return data;
-    std::string error;
-    if (!FromJson(*text, data, &error, path) || !error.empty()) Log::Error(error);
-    return data;
+    auto data = AssetCache::Get<CameraData>("camera-data", path, [&] {
+        auto read = std::make_shared<CameraData>();
+        auto text = Resources::LoadText(path);
+        if (!text) return std::shared_ptr<const CameraData>(read);
+        std::string error;
+        if (!FromJson(*text, *read, &error, path) || !error.empty()) Log::Error(error);
+        return std::shared_ptr<const CameraData>(read);
+    });
+    return *data;
 }
 
 }  // namespace vk

@@ -2,13 +2,31 @@
 
 #include "levels/LevelDataParser.h"
 #include "levels/WorldDataParser.h"
+#include "platform/core/AssetCache.h"
 
 namespace vk {
 
+namespace {
+
+// Every fresh runtime reads the same tables (the level solver makes one per playthrough), so a
+// table is parsed once per process and its copy handed out; what parsing logged is logged again.
+template <class Row, class Parse>
+std::vector<Row> ReadTable(const char* kind, const std::string& path, Parse parse) {
+    auto table = AssetCache::Get<std::vector<Row>>(
+        kind, path, [&] { return std::make_shared<const std::vector<Row>>(parse(path)); });
+    return *table;
+}
+
+}  // namespace
+
 GameModeData::GameModeData(GameMode mode, const std::string& levelsDataFile,
                            const std::string& worldsDataFile)
-    : GameModeData(mode, LevelDataParser::ParseLevelData(levelsDataFile),
-                   WorldDataParser::ParseWorldData(worldsDataFile)) {}
+    : GameModeData(
+          mode,
+          ReadTable<LevelData>("level-table", levelsDataFile,
+                               [](const std::string& p) { return LevelDataParser::ParseLevelData(p); }),
+          ReadTable<WorldData>("world-table", worldsDataFile,
+                               [](const std::string& p) { return WorldDataParser::ParseWorldData(p); })) {}
 
 GameModeData::GameModeData(GameMode mode, std::vector<LevelData> levels, std::vector<WorldData> worlds)
     : gameMode(mode), levelsData(std::move(levels)), worldsData(std::move(worlds)) {}

@@ -1,5 +1,6 @@
 #include "localization/LanguageFile.h"
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Resources.h"
 
 namespace vk {
@@ -10,9 +11,16 @@ std::unique_ptr<LanguageFile> LanguageFile::Parse(std::string_view text) {
     return file;
 }
 
+// The file is read and parsed once per process (every solver playthrough starts a fresh runtime
+// that loads it again); each load gets its own copy of the table.
 std::unique_ptr<LanguageFile> LanguageFile::Load(const std::string& resourcePath) {
-    auto text = Resources::LoadText(resourcePath);
-    return Parse(text ? *text : std::string());
+    auto table = AssetCache::Get<IniTable>("language-table", resourcePath, [&] {
+        auto text = Resources::LoadText(resourcePath);
+        return std::make_shared<const IniTable>(IniTable::Parse(text ? *text : std::string()));
+    });
+    auto file = std::make_unique<LanguageFile>();
+    file->table_ = *table;
+    return file;
 }
 
 std::string LanguageFile::GetValue(const std::string& section, const std::string& key,

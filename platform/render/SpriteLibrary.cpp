@@ -285,15 +285,16 @@ bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
         Log::Error("Sprite manifest not found: " + resourcePath);
         return false;
     }
-    // The manifest's entries replace sprites defined before it.
-    for (const auto& [name, index] : manifest->byName) {
-        if (auto old = sprites_.find(name); old != sprites_.end()) {
-            if (old->second && backend_)
-                for (auto& r : old->second->rasters_) backend_->DestroyTexture(r.texture);
-            sprites_.erase(old);
+    // The manifest's entries replace sprites defined before it (a fresh library has none).
+    if (!sprites_.empty() || !missing_.empty())
+        for (const auto& [name, index] : manifest->byName) {
+            if (auto old = sprites_.find(name); old != sprites_.end()) {
+                if (old->second && backend_)
+                    for (auto& r : old->second->rasters_) backend_->DestroyTexture(r.texture);
+                sprites_.erase(old);
+            }
+            missing_.erase(name);
         }
-        missing_.erase(name);
-    }
     manifest_ = manifest;
     for (const ManifestAtlas& a : manifest->atlases) {
         SpriteAtlas& atlas = DefineAtlas(a.name);
