@@ -7,15 +7,22 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: vk-synth RECIPE.txt OUT.wav\n"
+    "       vk-synth --all RECIPE_DIR OUT_DIR\n";
+
 int usage() {
-    std::cerr << "usage: vk-synth RECIPE.txt OUT.wav\n"
-                 "       vk-synth --all RECIPE_DIR OUT_DIR\n";
+    std::cerr << kUsage;
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << "vk-synth: renders sound recipes (text) to 16-bit WAV files\n\n" << kUsage;
+        return 0;
+    }
     if (argc != 3 && argc != 4) return usage();
     const std::string first = argv[1];
     if (argc == 4) {
