@@ -1,6 +1,7 @@
 #include "menus/ModeUnlockedPanelController.h"
 
 #include "core/SceneNames.h"
+#include "menus/BackManager.h"
 #include "menus/CanvasPanelAnimation.h"
 #include "menus/LoadingCanvasController.h"
 #include "menus/MenuSounds.h"
@@ -25,6 +26,14 @@ void ModeUnlockedPanelController::Awake() {
 
 void ModeUnlockedPanelController::Start() {
     if (CanvasPanelAnimation* animation = panelAnimation.get()) animation->FadeIn();
+    // The back key closes the panel, not what lies under it.
+    if (!BackManager::IsQuitting())
+        if (BackManager* back = BackManager::instance()) back->RegisterObject(this);
+}
+
+void ModeUnlockedPanelController::OnDestroy() {
+    if (!BackManager::IsQuitting())
+        if (BackManager* back = BackManager::instance()) back->UnregisterObject(this);
 }
 
 void ModeUnlockedPanelController::OnGoToModeButtonPressed() {

@@ -19,6 +19,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void OnGoToModeButtonPressed();
     // Closes the panel, once it is fully shown.
     void OnBackAction() override;

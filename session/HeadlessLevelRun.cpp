@@ -14,6 +14,7 @@
 #include "levels/BonusLevelsLibrary.h"
 #include "levels/GameModeDataManager.h"
 #include "levels/GameplayeHelper.h"
+#include "menus/BackManager.h"
 #include "menus/GameNotice.h"
 #include "menus/LoadingCanvasController.h"
 #include "platform/core/Application.h"
@@ -205,7 +206,8 @@ void HeadlessLevelRun::PlayNextLevel() {
     shots = 0;
     reported_ = inputOpen_ = false;
     exitCode_ = -1;
-    waited_ = waitedMoving_ = 0.0f;
+    waited_ = waitedMoving_ = endWaited_ = 0.0f;
+    nextBack_ = 1.0f;
     if (!GameplayeHelper::InitializeGameData(mode, level)) {
         Log::Error(std::string("There is no ") + GameModeName(mode) + " level " + std::to_string(level));
         Application::Quit(2);
@@ -215,13 +217,30 @@ void HeadlessLevelRun::PlayNextLevel() {
     LoadingCanvasController::LoadScene(scenes::kGameRoom);
 }
 
+// With no input left a panel before the end panel would wait for a press for ever: it gets the back
+// key, as a player would close it. False while the end panel may still come.
+bool HeadlessLevelRun::WaitForEndPanel() {
+    if (!inputPending || inputPending()) return false;
+    endWaited_ += Time::deltaTime();
+    if (endWaited_ >= nextBack_) {
+        nextBack_ = endWaited_ + 1.0f;
+        if (!BackManager::IsQuitting())
+            if (BackManager* back = BackManager::instance()) back->Dispatch();
+    }
+    if (endWaited_ < kEndPanelSeconds) return false;
+    Log::Error("Level " + std::to_string(level) + " was decided, but its end panel did not come in " +
+               std::to_string(static_cast<int>(kEndPanelSeconds)) + " s with the input run out");
+    exitCode_ = kUndecidedExitCode;
+    return true;
+}
+
 void HeadlessLevelRun::LateUpdate() {
     Runtime& runtime = gameObject().runtime();
     if (exitCode_ >= 0) {
         // A decided level ends the run once its end panel is there (what the panel keeps is stored).
         const bool panel =
             runtime.FindObjectOfType<UI_WinPanel>() || runtime.FindObjectOfType<UI_LosePanel>();
-        if (!panel && exitCode_ == 0) return;
+        if (!panel && exitCode_ == 0 && !WaitForEndPanel()) return;
         worstExitCode_ = std::max(worstExitCode_, exitCode_);
         if (level < lastLevel) return PlayNextLevel();
         if (exitOnEnd) Application::Quit(worstExitCode_);

@@ -32,6 +32,10 @@ public:
     // moves: a bazooka firing at the gunner for ever would otherwise keep the level open.
     static constexpr float kUndecidedMovingSeconds = 60.0f;
     static constexpr int kUndecidedExitCode = 3;
+    // A decided level whose input has run out waits this long for its end panel, closing with the
+    // back key, once a second, what comes first (the panel announcing a mode the stars opened); then
+    // the run gives up on it with kUndecidedExitCode.
+    static constexpr float kEndPanelSeconds = 10.0f;
 
     GameMode mode = GameMode::Standard;
     int level = 1;
@@ -88,6 +92,7 @@ private:
     void OnLevelDecided(const LevelResult& result);
     void Report(const std::string& line);
     void PlayNextLevel();
+    bool WaitForEndPanel();
     bool reported_ = false;
     bool levelSeen_ = false;  // a run through the menus has started its level
     int exitCode_ = -1;       // once the level has ended
@@ -96,6 +101,8 @@ private:
     bool inputOpen_ = false;
     float waited_ = 0.0f;        // game seconds the level has waited for input with none left to come
     float waitedMoving_ = 0.0f;  // the same, counting the time something moved
+    float endWaited_ = 0.0f;     // game seconds since the decision without an end panel, input run out
+    float nextBack_ = 1.0f;      // when the back key goes next, on that clock
 };
 
 }  // namespace vk

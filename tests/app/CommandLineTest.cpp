@@ -233,6 +233,24 @@ TEST(CommandLine, AThroughRunPlaysEachLevelWithItsOwnScript) {
     fs::remove_all(dir);
 }
 
+// Level 10's win opens the rocket mode (30 stars), and its announcement comes before the win panel,
+// waiting for a press: with the scripts run out the run closes it with the back key and plays on.
+TEST(CommandLine, AThroughRunGoesOnPastThePanelOfAModeTheStarsOpened) {
+    const std::string scripts = std::string(VK_TEST_DATA_DIR) + "/../levels/scripts";
+    const fs::path data = Scratch("mode-panel-data");
+    const ToolRun run = RunTool("vantor",
+                                {"--headless", "--level", "1", "--through-level", "11", "--script-dir",
+                                 scripts, "--exit-on-end", "--seconds", "600", "--data-dir", data.string()},
+                                "mode-panel");
+    fs::remove_all(data);
+    std::string expected;
+    for (int level = 1; level <= 11; ++level)
+        expected +=
+            "level-result mode=Standard level=" + std::to_string(level) + " outcome=win stars=3 shots=1\n";
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
 // Without --data-dir the game writes into the player's own profile (as documented); the solver
 // never does, whatever the environment says.
 TEST(CommandLine, OnlyTheGameWritesIntoTheDefaultProfile) {
