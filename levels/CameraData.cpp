@@ -29,10 +29,14 @@ bool CameraData::FitCamera(Camera& camera, LevelSize levelSize) const {
 
 // Read once per process: every level start (every solver playthrough) asks for the same table.
 CameraData CameraData::Load(const std::string& path) {
+    ContentLoad content;  // around the cache too: what the first reading logged is logged again
     auto data = AssetCache::Get<CameraData>("camera-data", path, [&] {
         auto read = std::make_shared<CameraData>();
         auto text = Resources::LoadText(path);
-        if (!text) return std::shared_ptr<const CameraData>(read);
+        if (!text) {
+            Log::Error("The camera sizes " + path + " are missing");
+            return std::shared_ptr<const CameraData>(read);
+        }
         std::string error;
         if (!FromJson(*text, *read, &error, path) || !error.empty()) Log::Error(error);
         return std::shared_ptr<const CameraData>(read);

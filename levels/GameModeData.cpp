@@ -3,6 +3,7 @@
 #include "levels/LevelDataParser.h"
 #include "levels/WorldDataParser.h"
 #include "platform/core/AssetCache.h"
+#include "platform/core/Log.h"
 
 namespace vk {
 
@@ -12,6 +13,7 @@ namespace {
 // table is parsed once per process and its copy handed out; what parsing logged is logged again.
 template <class Row, class Parse>
 std::vector<Row> ReadTable(const char* kind, const std::string& path, Parse parse) {
+    ContentLoad content;  // what is logged again is a fault of the file again
     auto table = AssetCache::Get<std::vector<Row>>(
         kind, path, [&] { return std::make_shared<const std::vector<Row>>(parse(path)); });
     return *table;

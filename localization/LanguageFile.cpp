@@ -1,6 +1,7 @@
 #include "localization/LanguageFile.h"
 
 #include "platform/core/AssetCache.h"
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
 namespace vk {
@@ -14,9 +15,27 @@ std::unique_ptr<LanguageFile> LanguageFile::Parse(std::string_view text) {
 // The file is read and parsed once per process (every solver playthrough starts a fresh runtime
 // that loads it again); each load gets its own copy of the table.
 std::unique_ptr<LanguageFile> LanguageFile::Load(const std::string& resourcePath) {
+    ContentLoad content;  // around the cache too: what the first reading logged is logged again
     auto table = AssetCache::Get<IniTable>("language-table", resourcePath, [&] {
         auto text = Resources::LoadText(resourcePath);
-        return std::make_shared<const IniTable>(IniTable::Parse(text ? *text : std::string()));
+        if (!text) {
+            Log::Error("The language table " + resourcePath + " is missing: its texts are empty");
+            return std::make_shared<const IniTable>();
+        }
+        auto read = std::make_shared<const IniTable>(IniTable::Parse(*text));
+        const std::string name = Resources::Resolve(resourcePath).value_or(resourcePath);
+        read->LogStrayLines(name);
+        // A string id whose text line was lost or mistyped shows nothing: say so once per file.
+        std::string first;
+        int textless = 0;
+        for (const std::string& section : read->SectionNames())
+            if (!read->HasKey(section, "text") && textless++ == 0)
+                first = name + ":" + std::to_string(read->LineOf(section)) + ": [" + section + "]";
+        if (textless > 0)
+            Log::Error(
+                first + " has no text line" +
+                (textless > 1 ? " (and " + std::to_string(textless - 1) + " more sections like it)" : ""));
+        return read;
     });
     auto file = std::make_unique<LanguageFile>();
     file->table_ = *table;

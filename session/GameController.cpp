@@ -49,6 +49,7 @@
 #include "profile/UserPreferences.h"
 #include "rewards/PrizeWheelController.h"
 #include "session/LevelPrefabData.h"
+#include "session/UnloadableContent.h"
 #include "skins/SkinsManager.h"
 
 namespace vk {
@@ -139,7 +140,7 @@ void GameController::Awake() {
         Log::Error("GameController: no level to play");
     }
 
-    SpawnLevel();
+    unplayable_ = !SpawnLevel();
     InitializeBullets();
 
     if (AudioController* audio = AudioController::instance(); audio && audio->IsBackgroundPlaying()) {
@@ -150,21 +151,21 @@ void GameController::Awake() {
     SetDestroyShots(false);
 }
 
-void GameController::SpawnLevel() {
+bool GameController::SpawnLevel() {
     const auto& level = gameData.LevelData();
-    if (!level) return;
+    if (!level) return false;
     GameObject* spawned = LevelsBuilder::SpawnLevel(gameData.Mode(), level->absoluteLevelId);
-    if (!spawned) return;  // logged by the builder
+    if (!spawned) return false;  // logged by the builder
     auto* prefabData = spawned->GetComponent<LevelPrefabData>();
     if (!prefabData) {
         Log::Error(spawned->name + " prefab doesn't have script LevelPrefabData which is really needed!");
-        return;
+        return false;
     }
 
     Camera* camera = mainCamera ? mainCamera.get() : Camera::main();
     if (camera) {
         auto size = CameraData::Load(cameraData).GetCameraSize(prefabData->levelSize);
-        if (!size) return;  // no size for this level: the set-up stops (logged)
+        if (!size) return false;  // no size for this level: the set-up stops (logged)
         camera->FitWidth(*size);
     }
 
@@ -176,6 +177,7 @@ void GameController::SpawnLevel() {
 
     if (skinsSetter) skinsSetter->SetEnemiesSkins(level->worldId);
     if (levelBackground) levelBackground->SetBackground(level->worldId);
+    return true;
 }
 
 void GameController::InitializeBullets() {
@@ -222,6 +224,12 @@ void GameController::OnDestroy() {
 // --- level start ----------------------------------------------------------------------------------
 
 void GameController::Start() {
+    // Here rather than in Awake: the scene change that built this room is over, so the loading
+    // screen takes the way back.
+    if (unplayable_) {
+        UnloadableContent::LevelFailed(gameObject().runtime());
+        return;
+    }
     StartRoutine(LevelStart());
 }
 

@@ -104,7 +104,8 @@ public:
 private:
     void RegisterHandlers();
     void UnregisterHandlers();
-    void SpawnLevel();
+    // False when the level could not be set up (logged).
+    bool SpawnLevel();
     void InitializeBullets();
     void DestroyBullets();
     bool EndOfPlayRefused() const { return isGameExiting || specialPanelVisible; }
@@ -124,6 +125,7 @@ private:
     Routine WorldIntroThenLoad(int worldId);
 
     bool registered_ = false;
+    bool unplayable_ = false;  // the level could not be set up: Start leaves the room
     int shotsFired_ = 0;
 };
 

@@ -44,6 +44,7 @@ std::optional<GameMode> HeadlessLevelRun::ParseMode(const std::string& name) {
 
 std::optional<std::string> HeadlessLevelRun::Begin(Runtime& runtime, const std::string& modeName, int level,
                                                    bool exitOnEnd) {
+    const int faultsBefore = ContentLoad::Faults();  // the level tables are read below
     auto mode = ParseMode(modeName);
     if (!mode) {
         Log::Error("Unknown game mode '" + modeName + "' (standard or rocket)");
@@ -53,7 +54,7 @@ std::optional<std::string> HeadlessLevelRun::Begin(Runtime& runtime, const std::
         Log::Error(std::string("There is no ") + GameModeName(*mode) + " level " + std::to_string(level));
         return std::nullopt;
     }
-    Open(runtime, *mode, level, exitOnEnd);
+    Open(runtime, *mode, level, exitOnEnd)->contentFaultsBefore_ = faultsBefore;
     return std::string(scenes::kGameRoom);
 }
 
@@ -69,6 +70,7 @@ HeadlessLevelRun* HeadlessLevelRun::Open(Runtime& runtime, GameMode mode, int le
     run->mode = mode;
     run->level = level;
     run->exitOnEnd = exitOnEnd;
+    run->contentFaultsBefore_ = ContentLoad::Faults();
     // No loading scene and no main menu: start the store, and the adverts as the consent check
     // would for a player who has answered, so scripted runs meet the same end-of-level adverts.
     AdsController::InitializeAds();
@@ -78,6 +80,7 @@ HeadlessLevelRun* HeadlessLevelRun::Open(Runtime& runtime, GameMode mode, int le
 
 std::optional<std::string> HeadlessLevelRun::BeginBonus(Runtime& runtime, const std::string& modeName,
                                                         int bonus, bool exitOnEnd) {
+    const int faultsBefore = ContentLoad::Faults();  // the bonus levels are read below
     auto mode = ParseMode(modeName);
     if (!mode) {
         Log::Error("Unknown game mode '" + modeName + "' (standard or rocket)");
@@ -105,7 +108,9 @@ std::optional<std::string> HeadlessLevelRun::BeginBonus(Runtime& runtime, const 
         GameplayeHelper::InitializeGameData(*mode, next);
     else
         GameplayeHelper::InitializeGameData(*mode, 1);
-    Open(runtime, *mode, bonus, exitOnEnd)->bonus = true;
+    HeadlessLevelRun* run = Open(runtime, *mode, bonus, exitOnEnd);
+    run->bonus = true;
+    run->contentFaultsBefore_ = faultsBefore;
     return std::string(scenes::kBonusGameRoom);
 }
 
@@ -115,6 +120,7 @@ HeadlessLevelRun* HeadlessLevelRun::Watch(Runtime& runtime, bool exitOnEnd) {
     auto* run = holder->AddComponent<HeadlessLevelRun>();
     run->followSession = true;
     run->exitOnEnd = exitOnEnd;
+    run->contentFaultsBefore_ = ContentLoad::Faults();
     return run;
 }
 
@@ -234,8 +240,24 @@ bool HeadlessLevelRun::WaitForEndPanel() {
     return true;
 }
 
+bool HeadlessLevelRun::EndForUnplayable(Runtime& runtime) {
+    HeadlessLevelRun* run = runtime.FindObjectOfType<HeadlessLevelRun>(true);
+    if (!run || !run->exitOnEnd) return false;
+    Log::Error("The run ends with status " + std::to_string(kContentFaultExitCode) +
+               ": the level cannot be played (see above)");
+    Application::Quit(kContentFaultExitCode);
+    return true;
+}
+
 void HeadlessLevelRun::LateUpdate() {
     Runtime& runtime = gameObject().runtime();
+    if (exitOnEnd && ContentLoad::Faults() > contentFaultsBefore_) {
+        if (!Application::quitRequested())
+            Log::Error("The run ends with status " + std::to_string(kContentFaultExitCode) +
+                       ": a file of the game is missing or broken (see above)");
+        Application::Quit(kContentFaultExitCode);
+        return;
+    }
     if (exitCode_ >= 0) {
         // A decided level ends the run once its end panel is there (what the panel keeps is stored).
         const bool panel =

@@ -36,6 +36,9 @@ public:
     // back key, once a second, what comes first (the panel announcing a mode the stars opened); then
     // the run gives up on it with kUndecidedExitCode.
     static constexpr float kEndPanelSeconds = 10.0f;
+    // A file the run needs (the level, a shot, the game room or anything they use) is missing or
+    // broken: with exitOnEnd the run ends at the first such fault, as its result could not be trusted.
+    static constexpr int kContentFaultExitCode = 5;
 
     GameMode mode = GameMode::Standard;
     int level = 1;
@@ -74,6 +77,10 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
+    // Ends a run that was to end with its level, for a level that cannot be played; false (nothing
+    // done) for any other run.
+    static bool EndForUnplayable(Runtime& runtime);
+
     bool reported() const { return reported_; }
     // The run was stopped (--seconds, --frames) before the level it waits for had ended: with
     // exitOnEnd that level is reported undecided, and the run's status is returned (3 then, and
@@ -94,9 +101,10 @@ private:
     void PlayNextLevel();
     bool WaitForEndPanel();
     bool reported_ = false;
-    bool levelSeen_ = false;  // a run through the menus has started its level
-    int exitCode_ = -1;       // once the level has ended
-    int worstExitCode_ = 0;   // over the levels played
+    bool levelSeen_ = false;       // a run through the menus has started its level
+    int exitCode_ = -1;            // once the level has ended
+    int worstExitCode_ = 0;        // over the levels played
+    int contentFaultsBefore_ = 0;  // in the process when the run began
     int decidedListener_ = 0;
     bool inputOpen_ = false;
     float waited_ = 0.0f;        // game seconds the level has waited for input with none left to come

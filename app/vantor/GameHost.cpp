@@ -36,6 +36,7 @@
 #include "session/GameController.h"
 #include "session/HeadlessLevelRun.h"
 #include "session/SessionCounters.h"
+#include "session/UnloadableContent.h"
 #include "store/LocalStore.h"
 
 namespace vk {
@@ -63,7 +64,10 @@ void ConfigureDevice(const Options& o) {
     LocalAdSettings::SetAutoClose(o.adsAutoClose);
     if (!o.store.empty()) LocalStore::SetRunMode(o.store);
     if (!o.now.empty()) StartClockAt(o.now);
-    Resources::SetRoots({VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR});
+    if (o.assetsOverlay.empty())
+        Resources::SetRoots({VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR});
+    else
+        Resources::SetRoots({o.assetsOverlay, VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR});
     Screen::SetSize(o.windowWidth, o.windowHeight);
     if (o.safeArea) {
         const auto& s = *o.safeArea;
@@ -184,9 +188,12 @@ int RunGame(const Options& o) {
     Renderer& renderer = InstallEngineServices(
         runtime, {o.headless ? AudioSystem::Backend::Null : AudioSystem::Backend::Auto, std::move(backend)});
     // Every scene change checks the level counters between the old scene's end and the new start.
+    // A scene that cannot be built is left for the menu, or ends the run.
     runtime.SetSceneLoader([](Runtime& r, const std::string& name) {
         SessionCounters::CheckAtSceneChange(name);
-        return SceneLoading::Build(r, name);
+        if (SceneLoading::Build(r, name)) return true;
+        UnloadableContent::SceneFailed(r, name);
+        return false;
     });
     renderer.overlay().SetFrameTimeVisible(o.frameTime);
     Window* window = renderer.window();

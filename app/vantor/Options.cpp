@@ -1,6 +1,7 @@
 #include "app/vantor/Options.h"
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "localization/GameLanguage.h"
@@ -68,6 +69,8 @@ const char* OptionsHelp() {
                           rocket mode), its times counted from the moment that level's game room opens
   --data-dir DIR          folder for saves (default $XDG_DATA_HOME/vantor-kell, the player's own
                           saves, also in headless runs: give a folder of its own for experiments)
+  --assets DIR            a folder searched before the game's own assets: a file there stands in for
+                          the shipped one of the same path (a changed level, a damaged file)
   --language NAME         pretend the device language is NAME: English, Chinese, German, Portuguese,
                           Spanish, Japanese, Russian, Polish or French
   --region CODE           pretend the device region is CODE (PL, US, ...)
@@ -204,6 +207,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.mode = v;
+        } else if (a == "--assets") {
+            if (!value(v)) return std::nullopt;
+            std::error_code ec;
+            if (!std::filesystem::is_directory(v, ec)) {
+                error = "--assets: '" + v + "' is not a folder";
+                return std::nullopt;
+            }
+            o.assetsOverlay = v;
         } else if (a == "--script" || a == "--script-dir" || a == "--scene" || a == "--data-dir" ||
                    a == "--language" || a == "--region" || a == "--log" || a == "--screenshot") {
             if (!value(v)) return std::nullopt;

@@ -16,6 +16,7 @@ struct Options {
     int windowHeight = 960;
     std::string scene;
     std::string dataDir;
+    std::string assetsOverlay;  // a folder searched before the game's own assets
     std::string language;
     std::string region;
     std::string logFile;

@@ -68,6 +68,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::v
 
 bool AudioClip::ReadWav(const std::string& name, const std::string& path, std::vector<std::int16_t>& samples,
                         int& channels, int& rate) {
+    ContentLoad content;
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;

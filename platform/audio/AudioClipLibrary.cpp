@@ -52,6 +52,7 @@ std::optional<AudioClipLibrary> Read(const std::string& resourcePath) {
 
 std::optional<AudioClipLibrary> AudioClipLibrary::Load(const std::string& resourcePath) {
     // Clips are immutable: every runtime in the process shares one reading of the library.
+    ContentLoad content;
     auto shared = AssetCache::Get<std::optional<AudioClipLibrary>>("audio-library", resourcePath, [&] {
         return std::make_shared<const std::optional<AudioClipLibrary>>(Read(resourcePath));
     });

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,8 @@ std::vector<LogCapture*> gCaptures;
 std::ofstream gFile;
 bool gEcho = true;
 thread_local ThreadLogRecorder* gRecorder = nullptr;
+thread_local ContentLoad* gContentLoad = nullptr;
+std::atomic<int> gContentFaults{0};
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -38,6 +41,7 @@ void Log::Error(const std::string& text) {
 }
 
 void Log::Write(LogLevel level, const std::string& text) {
+    if (level == LogLevel::Error && gContentLoad) gContentFaults.fetch_add(1, std::memory_order_relaxed);
     for (ThreadLogRecorder* r = gRecorder; r; r = r->outer_) r->lines_.push_back({level, text});
     std::lock_guard<std::mutex> lock(gMutex);
     for (LogCapture* c : gCaptures) c->lines_.push_back({level, text});
@@ -60,6 +64,16 @@ bool Log::SetFile(const std::string& path) {
 void Log::SetEcho(bool echo) {
     std::lock_guard<std::mutex> lock(gMutex);
     gEcho = echo;
+}
+
+ContentLoad::ContentLoad() : outer_(gContentLoad) {
+    gContentLoad = this;
+}
+ContentLoad::~ContentLoad() {
+    gContentLoad = outer_;
+}
+int ContentLoad::Faults() {
+    return gContentFaults.load(std::memory_order_relaxed);
 }
 
 ThreadLogRecorder::ThreadLogRecorder() : outer_(gRecorder) {

@@ -47,6 +47,24 @@ private:
     std::vector<LogLine> lines_;
 };
 
+// While alive on a thread, every error logged there is a fault of the game's own files (a template,
+// scene, table, picture or sound missing or broken). Those are counted apart from other errors, so
+// a run that has to be trusted (a level played with --exit-on-end) can stop at the first one rather
+// than play on with a hole in it. Loaders hold one while they read and build, not while the built
+// objects wake (what Awake logs is the game's, not the file's).
+class ContentLoad {
+public:
+    ContentLoad();
+    ~ContentLoad();
+    ContentLoad(const ContentLoad&) = delete;
+    ContentLoad& operator=(const ContentLoad&) = delete;
+    // Faults logged so far in this process, on any thread.
+    static int Faults();
+
+private:
+    ContentLoad* outer_;
+};
+
 // While alive, records the lines logged on the calling thread only, without changing where lines
 // go (caches keep what building an asset logged, to log it again when the asset is reused).
 class ThreadLogRecorder {

@@ -444,7 +444,10 @@ void Runtime::FlushSceneLoad() {
     std::string old = activeScene_;
     activeScene_ = name;
     if (sceneLoader_) {
-        if (!sceneLoader_(*this, name)) Log::Error("Scene '" + name + "' could not be loaded");
+        if (!sceneLoader_(*this, name)) {
+            ContentLoad content;
+            Log::Error("Scene '" + name + "' could not be loaded");
+        }
     }
     auto listeners = sceneListeners_;
     for (auto& [id, f] : listeners) f(old, name);

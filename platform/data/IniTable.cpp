@@ -1,7 +1,10 @@
 #include "platform/data/IniTable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+
+#include "platform/core/Log.h"
 
 namespace vk {
 namespace {
@@ -34,26 +37,69 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+// A line as a message may quote it: at most 40 bytes, cut at a character's start, with control
+// bytes and bytes that are no UTF-8 (binary damage) shown as "?".
+std::string Shown(std::string_view line) {
+    std::string shown;
+    for (size_t i = 0; i < line.size();) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        size_t n = c < 0x80             ? 1
+                   : (c & 0xE0) == 0xC0 ? 2
+                   : (c & 0xF0) == 0xE0 ? 3
+                   : (c & 0xF8) == 0xF0 ? 4
+                                        : 0;
+        for (size_t k = 1; n && k < n; ++k)
+            if (i + k >= line.size() || (static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) n = 0;
+        if (shown.size() + std::max<size_t>(n, 1) > 40) break;
+        if (n == 0 || (n == 1 && (c < 0x20 || c == 0x7F))) {
+            shown += '?';
+            ++i;
+        } else {
+            shown.append(line.substr(i, n));
+            i += n;
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 IniTable IniTable::Parse(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte-order mark
     IniTable table;
     Keys* current = nullptr;  // null before the first section and inside a repeated one
+    std::string currentName;
+    int number = 0;
+    auto stray = [&](std::string_view line) {
+        if (line.empty() || line.front() == ';' || line.front() == '#') return;
+        if (table.stray_.count++ > 0) return;
+        table.stray_.first = number;
+        table.stray_.firstText = Shown(line);
+    };
     for (std::string_view raw : Lines(text)) {
+        ++number;
         std::string_view line = Trim(raw);
         if (line.size() >= 3 && line.front() == '[' && line.back() == ']') {
             std::string name(line.substr(1, line.size() - 2));
             auto [it, added] = table.sections_.try_emplace(name);
             current = added ? &it->second : nullptr;
-            if (added) table.order_.push_back(std::move(name));
+            if (added) {
+                table.lines_.try_emplace(name, number);
+                currentName = name;
+                table.order_.push_back(std::move(name));
+            }
             continue;
         }
         size_t eq = line.find('=');
-        if (eq == std::string_view::npos || eq == 0 || !current) continue;
+        if (eq == std::string_view::npos || eq == 0) {
+            stray(line);
+            continue;
+        }
+        if (!current) continue;
         std::string key(Trim(line.substr(0, eq)));
         if (key.empty()) continue;
-        current->try_emplace(std::move(key), std::string(Trim(line.substr(eq + 1))));
+        if (current->try_emplace(key, std::string(Trim(line.substr(eq + 1)))).second)
+            table.lines_.try_emplace(currentName + '\n' + key, number);
     }
     return table;
 }
@@ -77,6 +123,19 @@ std::optional<std::string> IniTable::Get(const std::string& section, const std::
 std::string IniTable::GetString(const std::string& section, const std::string& key,
                                 const std::string& fallback) const {
     return Get(section, key).value_or(fallback);
+}
+
+int IniTable::LineOf(const std::string& section, const std::string& key) const {
+    auto it = lines_.find(key.empty() ? section : section + '\n' + key);
+    return it == lines_.end() ? 0 : it->second;
+}
+
+void IniTable::LogStrayLines(const std::string& file) const {
+    if (stray_.count == 0) return;
+    std::string text = file + ":" + std::to_string(stray_.first) + ": '" + stray_.firstText +
+                       "' is neither a [section], a key = value line nor a comment; ignored";
+    if (stray_.count > 1) text += " (and " + std::to_string(stray_.count - 1) + " more lines like it)";
+    Log::Error(text);
 }
 
 int IniTable::GetInt(const std::string& section, const std::string& key, int fallback) const {

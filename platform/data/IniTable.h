@@ -34,6 +34,20 @@ public:
     // Section names in the order they first appear.
     const std::vector<std::string>& SectionNames() const { return order_; }
 
+    // Where a section's header, or a key's line, stands (1 = the first line); 0 when absent. For
+    // messages that name the line of a file.
+    int LineOf(const std::string& section, const std::string& key = "") const;
+    // Lines that are neither blank, nor a comment (";" or "#" first), nor a section header, nor a key
+    // line: ignored like comments, but in a hand-kept table a sign of a slip or of damage.
+    struct StrayLines {
+        int first = 0;  // line number of the first; 0 when there is none
+        int count = 0;
+        std::string firstText;  // trimmed, at most 40 bytes
+    };
+    const StrayLines& strayLines() const { return stray_; }
+    // One error naming `file`, the first stray line and how many more there are; nothing without any.
+    void LogStrayLines(const std::string& file) const;
+
     // Culture-independent integer: optional surrounding white space, an optional leading sign,
     // "," group separators after the first digit, and an exponent ("1e3", "25E-1" is not whole).
     // Nothing when the text is not a whole number that fits in an int.
@@ -43,6 +57,8 @@ private:
     using Keys = std::unordered_map<std::string, std::string>;
     std::unordered_map<std::string, Keys> sections_;
     std::vector<std::string> order_;
+    std::unordered_map<std::string, int> lines_;  // "section" and "section\nkey"
+    StrayLines stray_;
 };
 
 }  // namespace vk

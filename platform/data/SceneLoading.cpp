@@ -12,13 +12,14 @@ void Install(Runtime& runtime) {
 
 bool Build(Runtime& runtime, const std::string& sceneName) {
     std::string path = "Scenes/" + sceneName;
+    Runtime::AwakeBatch batch(runtime);
+    ContentLoad content;  // ends before the batch wakes the scene
     auto scene = Templates::Load(path);
     if (!scene) return false;
     if (!scene->isScene) {
         Log::Error(path + ": not a scene file (it has no \"objects\" list)");
         return false;
     }
-    Runtime::AwakeBatch batch(runtime);
     TemplateBuilder builder(runtime);
     builder.BuildScene(*scene);
     builder.ResolveReferences();

@@ -56,6 +56,7 @@ GameObject* Build(const Template& tpl, Transform* parent, const Vector2* positio
     }
     Runtime& runtime = RuntimeFor(parent);
     Runtime::AwakeBatch batch(runtime);
+    ContentLoad content;  // ends before the batch wakes the tree
     TemplateBuilder builder(runtime);
     GameObject* root = builder.BuildTemplate(tpl, parent);
     if (root && position) root->transform().SetPositionAndRotation(*position, rotation);
@@ -67,6 +68,7 @@ GameObject* BuildFromPath(const std::string& path, Transform* parent, const Vect
                           float rotation) {
     auto tpl = Load(path);
     if (!tpl) {
+        ContentLoad content;
         Log::Error("Template '" + path + "' could not be instantiated");
         return nullptr;
     }
@@ -108,6 +110,7 @@ GameObject* Clone(GameObject* original, Transform* parent, const Vector2* positi
 }  // namespace
 
 std::shared_ptr<const Template> Parse(const std::string& text, const std::string& path) {
+    ContentLoad content;
     OrderedJson json;
     try {
         // Hand-written level files may carry // and /* */ comments.

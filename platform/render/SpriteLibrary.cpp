@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
+#include <unordered_set>
 
 #include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
@@ -241,6 +242,8 @@ struct ResolvedManifest {
     };
     std::vector<Entry> entries;
     std::unordered_map<std::string, size_t> byName;  // the last entry of each name wins
+    // Names listed whose image could not be read: named once, at the reading, not again on use.
+    std::unordered_set<std::string> unreadable;
     std::vector<ManifestAtlas> atlases;
 };
 
@@ -260,9 +263,11 @@ static std::shared_ptr<const ResolvedManifest> ResolveManifest(const std::string
         auto img = AssetCache::Get<SpriteImage>("sprite-image", def.file + '\n' + def.name,
                                                 [&] { return ReadSpriteImage(def.name, def.file); });
         if (!img) {
+            out->unreadable.insert(def.name);
             out->ok = false;
             continue;
         }
+        out->unreadable.erase(def.name);
         out->byName[def.name] = out->entries.size();
         out->entries.push_back({def, std::move(img)});
     }
@@ -278,6 +283,7 @@ static std::shared_ptr<const ResolvedManifest> ResolveManifest(const std::string
 }
 
 bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
+    ContentLoad content;
     manifestTried_ = true;
     auto manifest = AssetCache::Get<ResolvedManifest>("sprite-manifest-resolved", resourcePath,
                                                       [&] { return ResolveManifest(resourcePath); });
@@ -295,6 +301,7 @@ bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
             }
             missing_.erase(name);
         }
+    missing_.insert(manifest->unreadable.begin(), manifest->unreadable.end());
     manifest_ = manifest;
     for (const ManifestAtlas& a : manifest->atlases) {
         SpriteAtlas& atlas = DefineAtlas(a.name);
@@ -305,6 +312,7 @@ bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
 
 bool SpriteLibrary::Define(const SpriteDef& def) {
     // The image is read once per process; the message names the sprite that first asked for it.
+    ContentLoad content;
     auto img = AssetCache::Get<SpriteImage>("sprite-image", def.file + '\n' + def.name,
                                             [&] { return ReadSpriteImage(def.name, def.file); });
     if (!img) return false;
@@ -405,7 +413,9 @@ TextureId SpriteLibrary::Rasterise(Sprite& s, float scale) {
         id = backend_->CreateTexture(img);
         SDL_FreeSurface(img);
     } else {
-        Log::Error("Sprite '" + s.name() + "' could not be rasterised: " + IMG_GetError());
+        ContentLoad content;
+        Log::Error("Sprite '" + s.name() + "' could not be rasterised from " + s.path_ + ": " +
+                   IMG_GetError());
     }
     // A failure is remembered too, so a broken image is not retried every frame.
     s.rasters_.push_back({scale, id});

@@ -33,6 +33,10 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
     EXPECT_TRUE(o->adsAutoClose);
     EXPECT_EQ(o->store, "decline");
 
+    o = ParseOptions({"--assets", "/tmp"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->assetsOverlay, "/tmp");
+
     o = ParseOptions({"--now", "2027-01-03T10:00"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->now, "2027-01-03T10:00");
@@ -68,6 +72,7 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
              {{"--screenshot-at", "2"}, "--screenshot-at needs --screenshot FILE"},
              {{"--ads", "sometimes"}, "--ads: 'sometimes' is not fill, no-fill, slow or fail"},
              {{"--store", "maybe"}, "--store: 'maybe' is not approve, decline or fail"},
+             {{"--assets", "/no/such/folder"}, "--assets: '/no/such/folder' is not a folder"},
              {{"--now", "tomorrow"}, "--now: 'tomorrow' is not a local date and time like 2027-01-03T10:00"},
              {{"--now", "2027-02-30T10:00"},
               "--now: '2027-02-30T10:00' is not a local date and time like 2027-01-03T10:00"},
