@@ -1,9 +1,13 @@
 #include "ads/GameEndPermissions.h"
 
+#include <mutex>
+
 #include "ads/AdsController.h"
 #include "analytics/YandexAnalyticsController.h"
 #include "core/Globals.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/data/Templates.h"
 #include "profile/UserPreferences.h"
 
@@ -19,6 +23,17 @@ bool MultipleOf(int d, int frequency) {
     if (frequency == 0) return d == 0;
     if (frequency == -1) return true;
     return d % frequency == 0;
+}
+// The rate-app panel is not part of the game yet: asking for it is not a broken file (which
+// would end a scripted run), only a gap, named once.
+bool RateAppPanelThere() {
+    if (Resources::Exists(GameEndPermissions::kRateAppPanel)) return true;
+    static std::once_flag named;
+    std::call_once(named, [] {
+        Log::Warning(std::string("No rate-app panel in this build (") + GameEndPermissions::kRateAppPanel +
+                     "): not shown");
+    });
+    return false;
 }
 // A copy of the template that is still alive once created (a panel may remove itself at once).
 bool CreatedAndAlive(const char* path) {
@@ -62,12 +77,12 @@ void GameEndPermissions::IncreaseCompletedGames() {
 }
 
 bool GameEndPermissions::RequestRateAppPanel() {
-    if (!CanRateAppBeShow()) return false;
+    if (!CanRateAppBeShow() || !RateAppPanelThere()) return false;
     return CreatedAndAlive(kRateAppPanel);
 }
 
 void GameEndPermissions::ShowRateAppPanel() {
-    Templates::Instantiate(kRateAppPanel);
+    if (RateAppPanelThere()) Templates::Instantiate(kRateAppPanel);
 }
 
 GameEndPermissions::AdsResult GameEndPermissions::RequestAd(bool /*won*/) {
