@@ -162,6 +162,34 @@ TEST(CommandLine, AScriptedLevelThatCannotEndEndsUndecided) {
     fs::remove(script);
 }
 
+// With --tutorials level 1 opens with its tutorial, which holds input until its OK is tapped: the
+// recorded shot alone is dropped, after a tap on OKButton it wins.
+TEST(CommandLine, ATutorialHoldsTheLevelUntilItsOKIsTapped) {
+    const std::string shot = "3.5 down-world 2.43 -5.18\n3.55 up-world 2.43 -5.18\n";
+    struct Case {
+        std::string script;
+        int status;
+        std::string out;
+    };
+    for (const Case& c : {Case{shot, 3, "level-result mode=Standard level=1 outcome=undecided shots=0\n"},
+                          Case{"2.0 tap OKButton\n" + shot, 0,
+                               "level-result mode=Standard level=1 outcome=win stars=3 shots=1\n"}}) {
+        SCOPED_TRACE(c.script);
+        const fs::path script = Scratch("tutorial.txt");
+        std::ofstream(script) << c.script;
+        const fs::path data = Scratch("tutorial-data");
+        const ToolRun run =
+            RunTool("vantor",
+                    {"--headless", "--level", "1", "--tutorials", "--exit-on-end", "--seconds", "60",
+                     "--script", script.string(), "--data-dir", data.string()},
+                    "tutorial");
+        fs::remove_all(data);
+        fs::remove(script);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
 // A run whose --seconds run out before its level has ended never passes for a finished one: the
 // level is reported undecided, or, through the menus, the run says no level was started.
 TEST(CommandLine, ARunStoppedByItsTimeLimitBeforeTheLevelEndsFails) {
