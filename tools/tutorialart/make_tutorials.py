@@ -108,9 +108,12 @@ comments["Tutorial_Shoot"]="The first bullet level: press anywhere, drag to aim 
 g,sh=gunner((-300,FLOOR_Y), 22)
 forb=img("Forbidden","tutorial_forbidden",(0,130),1.25,extra=[{"type":"HostagesTutorialController"}])
 host=figure("hostage",(60,FLOOR_Y)); host["children"].append(forb)
-path=line_pts((sh[0]+150,sh[1]+62),(140,270),50)+line_pts((170,262),(300,-60),50,1)
+# Aim at the ceiling over the hostage; once let go the shot comes down on the enemy behind him.
+bank=(80,300)
+path=line_pts(bank,(300,-70),46,1)
 files["Tutorial_Hostages"]=variant("Tutorial_Hostages","Tutorial_Hostages_Title","Tutorial_Hostages_Hint",
-  [floor(), figure("enemy",(300,FLOOR_Y)), host, g, dots("ShotPath",path,active=True)])
+  [floor(), figure("enemy",(300,FLOOR_Y)), host, g, dots("ShotPath",path), aimline(sh),
+   hand2((-160,120),bank,origin=sh,arm="Gunner/Arm",after=("ShotPath",))])
 comments["Tutorial_Hostages"]="The first hostage level: the hostage must live; the shot goes over him off the ceiling. The warning pops in once the panel has arrived."
 
 # Grenades: drag the way the throw should go; the arc shows while dragging.
