@@ -1,6 +1,7 @@
 #include "core/Globals.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/AssetCache.h"
 #include "platform/core/Device.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SystemLanguage.h"
@@ -25,15 +26,21 @@ void Globals::Awake() {
 }
 
 void Globals::LoadAddresses() {
-    GlobalsConfig config;
-    auto text = Resources::LoadText(kConfigPath);
-    std::string error;
-    if (!text || !FromJson(*text, config, &error, kConfigPath)) {
-        Log::Error(std::string("The outside addresses could not be read from ") + kConfigPath +
-                   (error.empty() ? "" : ": " + error));
-    } else if (!error.empty()) {
-        Log::Warning(error);
-    }
+    // Read once per process (the level solver starts a fresh runtime per playthrough); what the
+    // reading logged is logged again.
+    const auto read = AssetCache::Get<GlobalsConfig>("globals-config", kConfigPath, [] {
+        auto config = std::make_shared<GlobalsConfig>();
+        auto text = Resources::LoadText(kConfigPath);
+        std::string error;
+        if (!text || !FromJson(*text, *config, &error, kConfigPath)) {
+            Log::Error(std::string("The outside addresses could not be read from ") + kConfigPath +
+                       (error.empty() ? "" : ": " + error));
+        } else if (!error.empty()) {
+            Log::Warning(error);
+        }
+        return std::shared_ptr<const GlobalsConfig>(config);
+    });
+    const GlobalsConfig& config = *read;
     privacyPolicyLink = config.privacyPolicyLink;
     ourGamesLink_Android = config.ourGamesLink_Android;
     ourGamesLink_IOS = config.ourGamesLink_IOS;
