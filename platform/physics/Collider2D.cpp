@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/physics/Box2DConvert.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsGuard.h"
@@ -142,16 +143,21 @@ void Collider2D::MarkShapeDirty() {
 }
 
 Rigidbody2D* Collider2D::FindRigidbody() const {
-    // Asked on every rebuild (animated colliders: every step), so no list is made on the way.
-    for (Transform* t = &transform(); t; t = t->parent()) {
-        Rigidbody2D* found = nullptr;
+    // Asked on every rebuild (animated colliders: every step). The answer stands while no object
+    // above moved in the tree, no component came or went, and no body was made or unmade.
+    const unsigned long long structure = gameObject().runtime().structureVersion();
+    const unsigned long long bodies = world_ ? world_->bodiesVersion() : 0;
+    if (structure == foundAtStructure_ && bodies == foundAtBodies_) return foundRigidbody_;
+    Rigidbody2D* found = nullptr;
+    for (Transform* t = &transform(); t && !found; t = t->parent())
         t->gameObject().ForEachComponent([&](Component* c) {
             if (found) return;
             if (auto* rb = ComponentCast<Rigidbody2D>(c); rb && rb->body()) found = rb;
         });
-        if (found) return found;
-    }
-    return nullptr;
+    foundRigidbody_ = found;
+    foundAtStructure_ = structure;
+    foundAtBodies_ = bodies;
+    return found;
 }
 
 void Collider2D::DestroyFixtures() {

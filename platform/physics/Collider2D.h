@@ -104,6 +104,10 @@ private:
     bool warnedLayer_ = false;
     // The object's world matrix in the body's frame when the shapes were built.
     float built_[6] = {1, 0, 0, 1, 0, 0};
+    // FindRigidbody's last answer and the tree and body versions it holds for: an animated
+    // collider asks every step, and the answer changes only when one of them does.
+    mutable Rigidbody2D* foundRigidbody_ = nullptr;
+    mutable unsigned long long foundAtStructure_ = ~0ull, foundAtBodies_ = ~0ull;
 
     bool isTrigger_ = false;
     Vector2 offset_;

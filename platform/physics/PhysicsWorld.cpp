@@ -128,6 +128,7 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 // --- registration ----------------------------------------------------------------------------------
 
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    ++bodiesVersion_;
     rb.index_ = static_cast<int>(bodies_.size());
     rb.depth_ = DepthOf(rb.transform());
     bodies_.push_back(&rb);
@@ -135,6 +136,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    ++bodiesVersion_;
     SwapRemove(bodies_, rb);
     orderDirty_ = true;
     if (rb.massDirty_) {

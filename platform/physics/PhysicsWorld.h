@@ -97,6 +97,9 @@ public:
     void ReattachAround(Rigidbody2D& rb);
 
     const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
+    // Counts bodies made and unmade: with the runtime's structure version, it tells when the
+    // nearest body above a collider may have changed.
+    unsigned long long bodiesVersion() const { return bodiesVersion_; }
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     // Builds pending shapes, masses and joints now instead of at the next step.
     void FlushPending() { FlushDirty(); }
@@ -124,6 +127,7 @@ private:
     bool stepping_ = false;
     std::int64_t box2dStepNs_ = 0;
     bool orderDirty_ = false;
+    unsigned long long bodiesVersion_ = 0;
 
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;

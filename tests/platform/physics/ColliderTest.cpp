@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -102,6 +103,53 @@ TEST_F(Colliders, AnAnimatedTriggerLetsItsBodySleepAndStillSenses) {
         sensed = log->Count("TriggerEnter") > 0;
     }
     EXPECT_TRUE(sensed) << "the area is sensed where the animation has put it";
+}
+
+// An animated collider is rebuilt every step and keeps joining the nearest body above it while
+// bodies come and go and the tree changes around it.
+TEST_F(Colliders, AnAnimatedColliderFollowsTheBodiesAboveIt) {
+    Rigidbody2D* root = Crate("Root", {0, 5}, {1, 1});
+    Rigidbody2D* other = Crate("Other", {5, 5}, {1, 1});
+    for (Rigidbody2D* rb : {root, other}) rb->SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject* mid = Object("Mid", {0, 5});
+    mid->transform().SetParent(&root->transform());
+    GameObject* area = Object("Area", {0, 5});
+    area->transform().SetParent(&mid->transform());
+    auto* zone = area->AddComponent<BoxCollider2D>();
+    zone->SetSize({0.2f, 0.2f});
+    zone->SetIsTrigger(true);
+    Rigidbody2D* midBody = nullptr;
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::function<Rigidbody2D*()> expected;
+    } cases[] = {
+        {"at the start", [] {}, [&] { return root; }},
+        {"a body added in between",
+         [&] {
+             midBody = mid->AddComponent<Rigidbody2D>();
+             midBody->SetBodyType(RigidbodyType2D::Kinematic);
+         },
+         [&] { return midBody; }},
+        {"that body disabled", [&] { midBody->SetEnabled(false); }, [&] { return root; }},
+        {"and enabled again", [&] { midBody->SetEnabled(true); }, [&] { return midBody; }},
+        {"and destroyed", [&] { runtime.Destroy(midBody); }, [&] { return root; }},
+        {"moved under another body", [&] { area->transform().SetParent(&other->transform()); },
+         [&] { return other; }},
+        {"moved to the top", [&] { area->transform().SetParent(nullptr); },
+         [] { return static_cast<Rigidbody2D*>(nullptr); }},
+    };
+    int frame = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        for (int i = 0; i < 3; ++i, ++frame) {
+            area->transform().SetLocalPosition({0.01f * static_cast<float>(frame % 7), 0});
+            Step();
+        }
+        EXPECT_EQ(zone->attachedRigidbody(), c.expected());
+    }
 }
 
 // Each shape type builds what it describes; the object's scale applies (a negative x mirrors).
