@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/AssetCache.h"
 #include "platform/core/Device.h"
+#include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SystemLanguage.h"
 #include "platform/data/JsonRecord.h"
@@ -52,7 +53,8 @@ void Globals::LoadAddresses() {
 
 void Globals::InitializeGlobalsVariables() {
     InitializeDisplaySettings();
-    Runtime::Current().random().Seed(static_cast<uint32_t>(Device::MillisecondsSinceEpoch()));
+    Random& random = Runtime::Current().random();
+    if (!random.fixed()) random.Seed(static_cast<uint32_t>(Device::MillisecondsSinceEpoch()));
     SetPlatformDependecies();
 }
 

@@ -184,7 +184,7 @@ int RunGame(const Options& o) {
     }
 
     Runtime runtime;
-    if (o.seed) runtime.random().Seed(*o.seed);
+    if (o.seed) runtime.random().Fix(*o.seed);
     Renderer& renderer = InstallEngineServices(
         runtime, {o.headless ? AudioSystem::Backend::Null : AudioSystem::Backend::Auto, std::move(backend)});
     // Every scene change checks the level counters between the old scene's end and the new start.

@@ -10,6 +10,13 @@ class Random {
 public:
     explicit Random(uint32_t seed = 12345u) : gen_(seed) {}
     void Seed(uint32_t seed) { gen_.seed(seed); }
+    // A seed the run was started with: code that reseeds from the clock asks fixed() first, so the
+    // run stays repeatable.
+    void Fix(uint32_t seed) {
+        Seed(seed);
+        fixed_ = true;
+    }
+    bool fixed() const { return fixed_; }
     // Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);
     // Float in [minInclusive, maxInclusive].
@@ -19,6 +26,7 @@ public:
 
 private:
     std::mt19937 gen_;
+    bool fixed_ = false;
 };
 
 }  // namespace vk

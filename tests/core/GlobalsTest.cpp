@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/Globals.h"
 #include "localization/GameLanguage.h"
 #include "platform/core/Application.h"
 #include "platform/core/Device.h"
+#include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 
 using namespace vk;
@@ -55,6 +58,27 @@ TEST_F(GlobalsTest, PlatformChoosesTheStoreAddresses) {
     }
     EXPECT_EQ(Application::targetFrameRate(), 60);
     EXPECT_EQ(Application::vSyncCount(), 0);
+}
+
+// The game reseeds from the clock when it starts; a run started with a seed must keep it, or the
+// same seed and script give a different wheel, advert fill or star burst each time.
+TEST_F(GlobalsTest, TheClockReseedsTheRandomNumbersUnlessTheRunFixedASeed) {
+    const auto clock = std::chrono::system_clock::time_point(std::chrono::milliseconds(1'800'000'123'456));
+    Device::OverrideNow([clock] { return clock; });
+    const uint32_t fromClock = static_cast<uint32_t>(1'800'000'123'456LL);
+    struct Case {
+        bool fixed;
+        uint32_t expectedSeed;
+    };
+    for (const Case& c : {Case{true, 7u}, Case{false, fromClock}}) {
+        SingletonRegistry::ResetAll();
+        Runtime runtime;
+        if (c.fixed) runtime.random().Fix(7u);
+        ASSERT_NE(Globals::instance(), nullptr);
+        Random expected(c.expectedSeed);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(runtime.random().Next(), expected.Next()) << "fixed " << c.fixed;
+    }
 }
 
 TEST(GameLanguage, FoldsChineseAndFallsBackToEnglish) {
