@@ -104,16 +104,36 @@ void GrenadeBehaviour::OnCollisionEnter2D(const Collision2D& collision) {
         PlaySound("snd_potion_ricochet");
         return;
     }
+    ContactFuse(collision);
+}
+
+// A contact-fused shot still touching what it met too soon to go off (a fragment born against the
+// floor, a grenade resting on its own thrower) goes off once that contact would set it off. It
+// used to lie there for ever, counted as a shot in flight, and the level never ended.
+void GrenadeBehaviour::OnCollisionStay2D(const Collision2D& collision) {
+    if (!explodeByCollsion || exploding || gameObject().isDestroyed()) return;
+    if (collision.collider && collision.collider->gameObject().GetComponentInParent<IBulletPathChanger>())
+        return;
+    // Kept awake while it waits: a body asleep on what it touches hears no more of the contact.
+    if (ContactFuse(collision))
+        if (Rigidbody2D* body = physicalBody.get()) body->WakeUp();
+}
+
+bool GrenadeBehaviour::ContactFuse(const Collision2D& collision) {
     GameObject* other = collision.gameObject;
-    if (!other) return;
+    if (!other) return false;
     if (other->CompareTag("Barrier")) {
         DestroyGrenade();
-        return;
+        return false;
     }
-    if (other->CompareTag("Trampoline")) return;
+    if (other->CompareTag("Trampoline")) return false;
     const bool ownSide =
         other->layer == GameData::PLAYER_LAYER() || other->layer == GameData::GRENADE_LAYER();
-    if ((!ownSide || Age() > SAFE_CONTACT_AGE) && (!ClusterFragment || Age() > 0.0f)) Explode();
+    if ((!ownSide || Age() > SAFE_CONTACT_AGE) && (!ClusterFragment || Age() > 0.0f)) {
+        Explode();
+        return false;
+    }
+    return true;
 }
 
 void GrenadeBehaviour::Explode() {

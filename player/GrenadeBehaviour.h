@@ -62,10 +62,14 @@ public:
     void Update() override;
     void OnDestroy() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
+    void OnCollisionStay2D(const Collision2D& collision) override;
     void Reflect(Reflector& r) override;
 
 private:
     void SpawnFragments();
+    // The contact fuse's rule for a contact that does not change the path; true when the contact
+    // came too early (the shot's age) and would set the fuse off later.
+    bool ContactFuse(const Collision2D& collision);
     void DestroyGrenade();
     float Age() const { return timeToExplode - timeLeftToExplode; }
     bool counted_ = false;

@@ -207,6 +207,43 @@ TEST_F(GrenadeTest, AContactFuseSparesItsThrowerAndOtherShotsForHalfASecond) {
     }
 }
 
+// A contact too early to set the fuse off, which then lasts (nothing bounces it away): the shot
+// goes off once the contact would, instead of lying there for ever as a shot in flight that keeps
+// the level from ending.
+TEST_F(GrenadeTest, AContactFusedShotStillTouchingGoesOffOnceItsContactWould) {
+    GrenadeTemplate("Resting", R"("explodeByCollsion": true)", 1.0f);
+    struct Case {
+        const char* what;
+        int layer;
+        bool fragment;
+        int earliestStep;  // of 0.02 s: a fragment waits for any age, a shot on its own side for 0.5 s
+    };
+    const Case cases[] = {{"a fragment born against the floor", 0, true, 1},
+                          {"a grenade resting on its own thrower", kPlayer, false, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* target = Target("target", {0.0f, -0.3f}, c.layer);  // the shot at the origin lies on it
+        GrenadeBehaviour* g = Spawn("Resting", {0, 0});
+        if (c.fragment) {
+            GrenadeBehaviour* parent = Spawn("Resting", {5, 5});
+            g->setAsFragment(*parent, 0.3f);
+            runtime->Destroy(&parent->gameObject());
+        }
+        Ref<GameObject> shot = g->gameObject().ref();
+        int steps = 0;
+        while (shot && steps < 100) {
+            Steps(1);
+            ++steps;
+        }
+        EXPECT_FALSE(shot) << "still there after " << steps << " steps";
+        EXPECT_GE(steps, c.earliestStep);
+        EXPECT_EQ(told, std::vector<std::string>{"target"});
+        told.clear();
+        runtime->Destroy(target);
+        Steps(1);
+    }
+}
+
 TEST_F(GrenadeTest, AClusterSpreadsItsFragmentsAndEveryPieceCountsAsAShotInFlight) {
     GrenadeTemplate("Shard", R"("explodeByCollsion": true)");
     GrenadeTemplate("Cluster", R"("timeToExplode": 1, "explosionRadius": 2, "explosionPower": 1000,
