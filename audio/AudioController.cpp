@@ -5,6 +5,7 @@
 
 #include "audio/SoundController.h"
 #include "platform/audio/AudioLowPassFilter.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
@@ -60,6 +61,17 @@ void AudioController::Awake() {
     AudioSource* music = MakeChannel("Background");
     music->gameObject().AddComponent<AudioLowPassFilter>()->SetEnabled(false);
     background = Ref<AudioSource>::From(music);
+}
+
+void AudioController::Start() {
+    // The first track starts with the main menu: read it meanwhile, during the start-up's waits.
+    // Headless runs mix nothing, so they read it only if it plays.
+    if (!Application::isHeadless() && !backgroundsMusicNames.empty()) StartRoutine(PrefetchFirstTrack());
+}
+
+Routine AudioController::PrefetchFirstTrack() {
+    co_await Wait::RealSeconds(kMusicPrefetchDelay);
+    if (auto clip = GetClip(backgroundsMusicNames.front())) clip->Prefetch();
 }
 
 AudioSource* AudioController::MakeChannel(const std::string& name) {

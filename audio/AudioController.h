@@ -30,6 +30,9 @@ public:
     static constexpr float kMusicFadeInTime = 0.4f;
     static constexpr float kMusicSwitchFadeTime = 0.3f;
     static constexpr double kMusicWatchInterval = 0.1;  // real seconds
+    // The first track is read this long after start (real seconds): after the first frame, before
+    // the main menu.
+    static constexpr double kMusicPrefetchDelay = 0.5;
 
     AudioLibrary library;
     int maxClipsAtOnce = kDefaultMaxClipsAtOnce;
@@ -42,6 +45,7 @@ public:
     std::shared_ptr<AudioMixerGroup> mixer = audioMixer->master();
 
     void Awake() override;
+    void Start() override;
     void Reflect(Reflector& r) override;
 
     // Effects. Null when sound is off, the name is unknown (logged) or every channel is busy.
@@ -85,6 +89,7 @@ private:
     bool StartBackgroundTrack(int index);
     void WatchBackgroundEnd();
     Routine BackgroundEndWatcher();
+    Routine PrefetchFirstTrack();
     Routine ClipFade(Ref<AudioSource> channel, float targetVolume, float time);
 
     int backgroundIndex_ = 0;

@@ -3,7 +3,9 @@
 // them (playback resamples on the fly, so neither pitch nor the output rate needs the clip
 // converted again). A long clip (the music) can be deferred: its file is read when it is first
 // put on a channel, so start-up neither waits for it nor holds it before it plays.
+#include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +26,10 @@ public:
     float length() const;
     // A deferred clip's file has been read (or failed to read).
     bool loaded() const;
+    // Starts reading a deferred clip's file on a worker thread, so its first play finds it read
+    // (the audio thread would otherwise read it, holding the mixer, as the music starts). The
+    // clip waits for the worker before it goes. Nothing for a clip already read.
+    void Prefetch() const;
 
     // Null (with an error logged) for a channel count other than 1 or 2 or a rate of 0 or less.
     // Float samples in [-1, 1] are stored as 16-bit.
@@ -42,10 +48,11 @@ private:
 
     std::string path_;  // a deferred clip's file
     mutable std::once_flag decoded_;
-    mutable bool loaded_ = false;
+    mutable std::atomic<bool> loaded_{false};
     mutable int sampleRate_ = 44100;
     mutable int channels_ = 1;
     mutable std::vector<std::int16_t> samples_;
+    mutable std::future<void> prefetch_;  // last member: the worker ends before the rest goes
 };
 
 }  // namespace vk
