@@ -140,6 +140,7 @@ void Runtime::Awaken(Component& c) {
 void Runtime::SetEnabledState(Component& c, bool on) {
     if (on && !c.enabledCalled_) {
         c.enabledCalled_ = true;
+        ++structureVersion_;  // frame call lists skip components that were not enabled
         c.OnEnable();
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
@@ -196,20 +197,37 @@ void Runtime::RunPendingStarts() {
 // --- frame loop ----------------------------------------------------------------------------------
 
 // Components created during the calls wait for the next frame, as the list is made before them.
+// Most members sit on inactive objects (hidden panels): while the structure stays as it was, only
+// the enabled ones can be called, since enabling a component changes the structure. Once a call
+// changes it, the rest of the frame goes through the whole list, as it was made.
 void Runtime::CallEach(FrameCallList& list, unsigned char deafBit, void (Component::*call)()) {
     if (list.version != structureVersion_) {
         list.members.clear();
+        list.enabled.clear();
         for (Component* c : components_)
-            if (!(c->deafTo_ & deafBit)) list.members.push_back(c);
+            if (!(c->deafTo_ & deafBit)) {
+                if (c->enabledCalled_ && !c->destroyRequested_) list.enabled.push_back(list.members.size());
+                list.members.push_back(c);
+            }
         list.version = structureVersion_;
     }
     const unsigned long long freed = freedComponents_;
-    for (size_t i = 0; i < list.members.size(); ++i) {
+    const unsigned long long version = structureVersion_;
+    // False when something was destroyed at once (DestroyImmediate): the rest of the list may be gone.
+    auto callAt = [&](size_t i) {
         Component* c = list.members[i];
         if (c->started_ && c->enabledCalled_ && !c->destroyRequested_ && !(c->deafTo_ & deafBit))
             (c->*call)();
-        // Something was destroyed at once (DestroyImmediate): the rest of the list may be gone.
-        if (freedComponents_ != freed) break;
+        return freedComponents_ == freed;
+    };
+    for (size_t k = 0; k < list.enabled.size(); ++k) {
+        const size_t at = list.enabled[k];
+        if (!callAt(at)) return;
+        if (structureVersion_ != version) {
+            for (size_t i = at + 1; i < list.members.size(); ++i)
+                if (!callAt(i)) return;
+            return;
+        }
     }
 }
 

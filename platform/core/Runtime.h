@@ -171,6 +171,7 @@ private:
     // tree's shape has changed; classes found not to take the call are left out then.
     struct FrameCallList {
         std::vector<Component*> members;
+        std::vector<size_t> enabled;  // indices of the members enabled when the list was made
         unsigned long long version = ~0ull;
     };
     void CallEach(FrameCallList& list, unsigned char deafBit, void (Component::*call)());

@@ -151,3 +151,40 @@ TEST_F(LifecycleTest, PerFrameCallsSurviveQuietComponentsAndImmediateDestruction
     EXPECT_EQ(gCalls,
               (std::vector<std::string>{"a.FixedUpdate", "a.Update", "destroyer.Update", "a.LateUpdate"}));
 }
+
+namespace {
+// Activates its targets from its Update.
+class Activator : public Component {
+    VK_COMPONENT(Activator)
+public:
+    std::vector<GameObject*> targets;
+    void Update() override {
+        for (GameObject* t : targets) t->SetActive(true);
+        targets.clear();
+    }
+};
+}  // namespace
+
+// Objects switched on during a frame's calls take the calls still to come in that frame: later in
+// the list this very Update, earlier ones from the next kind of call on.
+TEST_F(LifecycleTest, ObjectsSwitchedOnDuringAFrameJoinItsRemainingCalls) {
+    GameObject* early = runtime.CreateObject("early");
+    early->AddComponent<Recorder>("e");
+    auto* activator = runtime.CreateObject("activator")->AddComponent<Activator>();
+    GameObject* late = runtime.CreateObject("late");
+    late->AddComponent<Recorder>("l");
+    runtime.Tick(0.02f);  // both started
+    early->SetActive(false);
+    late->SetActive(false);
+    runtime.Tick(0.02f);
+    gCalls.clear();
+
+    activator->targets = {early, late};
+    runtime.Tick(0.02f);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"e.OnEnable", "l.OnEnable", "l.Update", "e.LateUpdate",
+                                                "l.LateUpdate"}));
+    gCalls.clear();
+    runtime.Tick(0.02f);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"e.FixedUpdate", "l.FixedUpdate", "e.Update", "l.Update",
+                                                "e.LateUpdate", "l.LateUpdate"}));
+}
