@@ -71,7 +71,8 @@ void AudioController::Start() {
 
 Routine AudioController::PrefetchFirstTrack() {
     co_await Wait::RealSeconds(kMusicPrefetchDelay);
-    if (auto clip = GetClip(backgroundsMusicNames.front())) clip->Prefetch();
+    // Read here, on the main thread: a worker's copy of the file stayed in its own heap (+16 MiB).
+    if (auto clip = GetClip(backgroundsMusicNames.front())) (void)clip->frames();
 }
 
 AudioSource* AudioController::MakeChannel(const std::string& name) {

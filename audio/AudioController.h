@@ -30,8 +30,9 @@ public:
     static constexpr float kMusicFadeInTime = 0.4f;
     static constexpr float kMusicSwitchFadeTime = 0.3f;
     static constexpr double kMusicWatchInterval = 0.1;  // real seconds
-    // The first track is read this long after start (real seconds): after the first frame, before
-    // the main menu.
+    // The first track is read this long after start (real seconds): after the first frame, in the
+    // loading screen's wait before the main menu (the audio thread would read it on its first mix,
+    // holding the mixer for 10-17 ms).
     static constexpr double kMusicPrefetchDelay = 0.5;
 
     AudioLibrary library;

@@ -39,11 +39,6 @@ bool AudioClip::loaded() const {
     return path_.empty() || loaded_;
 }
 
-void AudioClip::Prefetch() const {
-    if (path_.empty() || prefetch_.valid()) return;
-    prefetch_ = std::async(std::launch::async, [this] { Decode(); });
-}
-
 void AudioClip::Decode() const {
     if (path_.empty()) return;
     std::call_once(decoded_, [this] {

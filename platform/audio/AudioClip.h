@@ -5,7 +5,6 @@
 // put on a channel, so start-up neither waits for it nor holds it before it plays.
 #include <atomic>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,10 +25,6 @@ public:
     float length() const;
     // A deferred clip's file has been read (or failed to read).
     bool loaded() const;
-    // Starts reading a deferred clip's file on a worker thread, so its first play finds it read
-    // (the audio thread would otherwise read it, holding the mixer, as the music starts). The
-    // clip waits for the worker before it goes. Nothing for a clip already read.
-    void Prefetch() const;
 
     // Null (with an error logged) for a channel count other than 1 or 2 or a rate of 0 or less.
     // Float samples in [-1, 1] are stored as 16-bit.
@@ -52,7 +47,6 @@ private:
     mutable int sampleRate_ = 44100;
     mutable int channels_ = 1;
     mutable std::vector<std::int16_t> samples_;
-    mutable std::future<void> prefetch_;  // last member: the worker ends before the rest goes
 };
 
 }  // namespace vk

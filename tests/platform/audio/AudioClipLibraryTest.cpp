@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClipLibrary.h"
@@ -97,25 +95,6 @@ TEST_F(AudioClipLibraryTest, ADeferredClipReadsItsFileWhenFirstAskedAndOnlyThen)
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
     EXPECT_NE(log.Lines()[0].text.find("nothing.wav"), std::string::npos);
-}
-
-// The worker reads the file without anyone asking for the samples; a clip dropped while its worker
-// still reads waits for it (the sanitizer build would see a read of freed memory otherwise).
-TEST_F(AudioClipLibraryTest, APrefetchedClipIsReadOnAWorkerBeforeItIsAskedFor) {
-    WriteWav(root / "music.wav", 2, 44100, {100, -100, 200, -200, 300, -300});
-    auto music = AudioClip::DeferWav("msc_test", (root / "music.wav").string());
-    ASSERT_NE(music, nullptr);
-    music->Prefetch();
-    music->Prefetch();  // once is enough; a second call starts nothing
-    for (int i = 0; i < 5000 && !music->loaded(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(music->loaded());
-    EXPECT_EQ(music->frames(), 3);
-    EXPECT_EQ(music->samples()[5], -300);
-
-    auto dropped = AudioClip::DeferWav("msc_dropped", (root / "music.wav").string());
-    dropped->Prefetch();
-    dropped.reset();
 }
 
 TEST_F(AudioClipLibraryTest, UnreadableWavIsAnErrorNotAClip) {
