@@ -46,6 +46,13 @@ Vector2 mousePosition() {
 bool GetKeyDown(const std::string& name) {
     return Runtime::Current().input().keyDown(name);
 }
+
+bool IsKeyName(const std::string& name) {
+    static const std::set<std::string> kNamed = {"Escape",    "BackQuote", "F11",  "Space", "Return", "Tab",
+                                                 "Backspace", "Up",        "Down", "Left",  "Right"};
+    if (name.size() == 1) return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9');
+    return kNamed.count(name) > 0;
+}
 }  // namespace Input
 
 }  // namespace vk

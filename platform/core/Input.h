@@ -50,6 +50,8 @@ bool GetMouseButton(int button = 0);
 bool GetMouseButtonUp(int button = 0);
 Vector2 mousePosition();
 bool GetKeyDown(const std::string& name);
+// Whether `name` is one of the key names above: a script pressing any other would press nothing.
+bool IsKeyName(const std::string& name);
 }  // namespace Input
 
 }  // namespace vk

@@ -50,6 +50,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         if (verb == "key") {
             e.kind = InputScriptEvent::Kind::Key;
             if (!(words >> e.key)) return fail("'key' needs a key name");
+            if (!Input::IsKeyName(e.key)) return fail("unknown key '" + e.key + "'");
         } else if (verb == "tap") {
             e.kind = InputScriptEvent::Kind::Tap;
             if (!(words >> e.key)) return fail("'tap' needs the name of a UI object");

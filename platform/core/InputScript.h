@@ -2,7 +2,7 @@
 // Scripted input for headless runs, demos and tests. One event a line:
 //   <seconds> down|move|up <x> <y>                  window pixels, origin top-left (as the OS reports)
 //   <seconds> down-world|move-world|up-world <x> <y> world units, through the main camera
-//   <seconds> key <Name>                            a key press (names as in Input.h)
+//   <seconds> key <Name>                            a key press (names as in Input.h; others are refused)
 //   <seconds> tap <ObjectName>                      press the centre of the first active, visible UI
 //                                                   element of that name, release it a frame later
 // '#' starts a comment; blank lines are ignored. Times are seconds of real time since the start and

@@ -100,6 +100,9 @@ TEST(InputScript, ReportsTheFirstBadLineWithItsNumber) {
              Case{"1 down 1\n", "s:1: 'down' needs x and y"},
              Case{"2 key Escape\n1 key R\n", "s:2: times must not go backwards"},
              Case{"1 up 1 2 3\n", "s:1: unexpected '3' at the end of the line"},
+             // A misspelt key would press nothing and the script would go on as if it had.
+             Case{"1 key Escpae\n", "s:1: unknown key 'Escpae'"},
+             Case{"1 key r\n", "s:1: unknown key 'r'"},
              // A time of nan would hold back every later event; an aim at infinity breaks the physics.
              Case{"nan key R\n", "s:1: 'nan' is not a time in seconds"},
              Case{"9e305 up-world 2.939 66\n", "s:1: '9e305' is later than 1000000 seconds"},
