@@ -3,6 +3,7 @@
 // of waiting in an empty room, and a player is taken back to the menu with a notice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,12 @@ std::string ShippedText(const std::string& relative) {
     return s.str();
 }
 
+long Count(const std::string& text, const std::string& what) {
+    long n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
 struct Damage {
     std::string file;  // under the assets folder
     std::string text;  // what it holds instead of the shipped file
@@ -39,7 +46,8 @@ struct BrokenRun {
     std::vector<Damage> damage;
     std::string args;
     int status;
-    std::vector<std::string> said;  // lines of its log, in part
+    std::vector<std::string> said;  // lines of its log, in part; one listed twice comes twice
+    std::string script = kShot;
 };
 
 test::ProgramRun RunWith(const BrokenRun& r, const test::TempFolder& temp) {
@@ -49,7 +57,7 @@ test::ProgramRun RunWith(const BrokenRun& r, const test::TempFolder& temp) {
         std::ofstream(assets / d.file, std::ios::binary) << d.text;
     }
     fs::create_directories(assets);
-    std::ofstream(shots) << kShot;
+    std::ofstream(shots) << r.script;
     return test::RunProgram("'" + std::string(VK_VANTOR_EXE) + "' --headless --assets '" + assets.string() +
                             "' --data-dir '" + (temp.path() / "data").string() + "' --script '" +
                             shots.string() + "' " + r.args + " 2>&1");
@@ -90,6 +98,14 @@ TEST(UnloadableContentRun, AMissingOrBrokenFileEndsAScriptedRunOrTakesThePlayerB
          "--level 1 --seconds 6",
          0,
          {"back to the level picker", "Notice: THIS LEVEL COULD NOT BE LOADED", "INFO: MainMenu"}},
+        // The same from the level picker, twice: the picker it comes back to still opens levels.
+        {"a player's level cut short, chosen in the picker",
+         {{"Levels/Level1.json", "{\"name\": "}},
+         "--seconds 16",
+         0,
+         {"back to the level picker", "Notice: THIS LEVEL COULD NOT BE LOADED", "back to the level picker",
+          "Notice: THIS LEVEL COULD NOT BE LOADED"},
+         "3 tap StandardModeButton\n5 tap LevelTile_1\n11 tap LevelTile_1\n"},
         {"a player's broken game room",
          {{"Scenes/GameRoom.json", "{\"objects\": 7}"}},
          "--level 1 --seconds 6",
@@ -108,7 +124,8 @@ TEST(UnloadableContentRun, AMissingOrBrokenFileEndsAScriptedRunOrTakesThePlayerB
         const test::ProgramRun run = RunWith(r, temp);
         EXPECT_EQ(run.status, r.status) << run.out;
         for (const std::string& line : r.said)
-            EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+            EXPECT_GE(Count(run.out, line), std::count(r.said.begin(), r.said.end(), line)) << line << "\n"
+                                                                                            << run.out;
         EXPECT_EQ(run.out.find("level-result"), std::string::npos) << "no result for a level not played\n"
                                                                    << run.out;
     }
