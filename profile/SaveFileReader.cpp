@@ -2,6 +2,7 @@
 
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/crypto/Des.h"
 #include "profile/DES.h"
 #include "profile/SaveQuarantine.h"
 #include "profile/StorageSettings.h"
@@ -45,7 +46,14 @@ SaveRead Read(const std::string& fileName, const std::string& key, FieldFaults p
     auto text = DataFolder::ReadText(fileName, &reason);
     if (!text) return Unreadable(fileName, "the file cannot be opened: " + reason, read);
     auto json = DES::DecryptFromBase64(*text, key, &reason);
-    if (!json) return Unreadable(fileName, reason, read);
+    if (!json) {
+        // Whole blocks that do not decrypt: as often a key in the settings that is not the one the
+        // file was written with as a damaged file, so the message points at both.
+        if (reason == Crypto::DesErrorText(Crypto::DesError::BadPadding))
+            reason = std::string("it does not decrypt with its key from the storage settings (") +
+                     StorageSettings::kAssetPath + "): the key there is wrong, or the file is damaged";
+        return Unreadable(fileName, reason, read);
+    }
     if (!Decode(*json, fill, fileName, read.faults)) return Unreadable(fileName, "not a JSON object", read);
     if (read.faults.empty()) {
         read.outcome = SaveRead::Outcome::Clean;

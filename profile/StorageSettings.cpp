@@ -23,12 +23,20 @@ bool ValidKey(const std::string& key) {
 
 void ReadKey(const nlohmann::json& j, const char* name, std::string& out) {
     auto it = j.find(name);
-    if (it != j.end() && it->is_string() && ValidKey(it->get<std::string>())) {
+    std::string wrong;
+    if (it == j.end())
+        wrong = " is missing";
+    else if (!it->is_string())
+        wrong = " is not a text";
+    else if (!ValidKey(it->get<std::string>()))
+        wrong = " must be 8 ASCII characters (it is " + std::to_string(it->get<std::string>().size()) +
+                " bytes long)";
+    if (wrong.empty()) {
         out = it->get<std::string>();
         return;
     }
-    Log::Error(std::string(StorageSettings::kAssetPath) + ": " + name +
-               " must be 8 ASCII characters; the saves it opens are neither read nor written");
+    Log::Error(std::string(StorageSettings::kAssetPath) + ": " + name + wrong +
+               "; the saves it opens are neither read nor written");
 }
 
 StorageSettings Load() {

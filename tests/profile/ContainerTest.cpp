@@ -177,9 +177,10 @@ TEST_F(EncryptedFileTest, KeysComeFromTheSettingsAssetAndAMissingKeyLeavesSavesA
     {
         LogCapture log;
         StorageSettings::Reload();
-        EXPECT_TRUE(log.Contains(LogLevel::Error,
-                                 "Config/Storage: profileKey must be 8 ASCII characters; the "
-                                 "saves it opens are neither read nor written"));
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error,
+                         "Config/Storage: profileKey must be 8 ASCII characters (it is 3 bytes long); the "
+                         "saves it opens are neither read nor written"));
     }
     EXPECT_EQ(StorageSettings::Get().encryptedFileKey, "Other123");
     EXPECT_EQ(StorageSettings::Get().profileKey, "");

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/core/DataFolder.h"
@@ -111,7 +112,59 @@ TEST_F(FieldFaultsTest, AMissingKeySaysWhatIsWrongWithTheSettings) {
     const std::string why = "the storage settings (Config/Storage) give no usable key for it";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[LOAD GAME] userPreferences.dat was not read: " + why));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[SAVE GAME] Not saving userPreferences.dat: " + why));
-    EXPECT_EQ(log.Count("moved aside"), 0);
+    EXPECT_EQ(ErrorsNaming(log, "aside"), 0);
+}
+
+// Storage settings that give no key, or a key the profile was not written with: each names what
+// is wrong with the settings. A profile without its key is left as it is; one the key does not
+// open looks no different from a damaged one and is moved aside whole, its bytes kept.
+TEST_F(FieldFaultsTest, StorageSettingsWithoutTheProfilesKeySayWhatIsWrongWithThem) {
+    const std::string kNoKey =
+        "[LOAD GAME] userPreferences.dat was not read: the storage settings (Config/Storage) give no usable "
+        "key for it";
+    const struct {
+        const char* name;
+        const char* settings;
+        const char* settingsLine;  // logged when the settings are read
+        std::string loadLine;      // logged when the profile is read
+        bool movedAside;
+    } cases[] = {
+        {"no profile key", R"({"encryptedFileKey":"Tqv3Wm8e"})",
+         "Config/Storage: profileKey is missing; the saves it opens are neither read nor written", kNoKey,
+         false},
+        {"a number for a key", R"({"encryptedFileKey":"Tqv3Wm8e","profileKey":12345678})",
+         "Config/Storage: profileKey is not a text; the saves it opens are neither read nor written", kNoKey,
+         false},
+        {"a key too short", R"({"encryptedFileKey":"Tqv3Wm8e","profileKey":"Rz7x"})",
+         "Config/Storage: profileKey must be 8 ASCII characters (it is 4 bytes long); the saves it opens are "
+         "neither read nor written",
+         kNoKey, false},
+        {"the keys exchanged", R"({"encryptedFileKey":"Rz7xKd2u","profileKey":"Tqv3Wm8e"})", "",
+         "Could not read userPreferences.dat (it does not decrypt with its key from the storage settings "
+         "(Config/Storage): the key there is wrong, or the file is damaged); moved it aside to " +
+             std::string(kAside) + " and continued with defaults",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(Path("Config"));
+        std::ofstream(Path("Config/Storage.json")) << c.settings;
+        ASSERT_TRUE(DataFolder::WriteText(kProfile, test::kHandMadeProfileFile));
+        Resources::SetRoots({dir_});
+        LogCapture log;
+        StorageSettings::Reload();
+        if (*c.settingsLine) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.settingsLine));
+        }
+        UserPreferences::instance()->playerData = UserPreferences::instance()->LoadFromFile();
+        EXPECT_EQ(log.Count(c.loadLine), 1);
+        EXPECT_EQ(ErrorsNaming(log, "aside"), c.movedAside ? 1 : 0);
+        EXPECT_EQ(DataFolder::ReadText(c.movedAside ? kAside : kProfile),
+                  std::optional<std::string>(test::kHandMadeProfileFile))
+            << "the player's file is kept, under its own name or aside";
+    }
 }
 
 TEST_F(FieldFaultsTest, BalancesAndCountersStopAtTheirLimitInsteadOfWrapping) {
