@@ -178,7 +178,7 @@ bool WriteTogether(const std::vector<FileWrite>& files, std::string* reason) {
     auto fail = [&](const std::string& what, const std::vector<std::string>& temporaries) {
         RemoveTemporaries(temporaries);
         Log::Error("[SAVE GAME] Could not save " + what + " in " + Folder() + ": " + why +
-                   "; the earlier file is kept");
+                   (files.size() == 1 ? "; the earlier file is kept" : "; the earlier files are kept"));
         SetReason(reason, why);
         return false;
     };
