@@ -190,6 +190,28 @@ TEST(CommandLine, ATutorialHoldsTheLevelUntilItsOKIsTapped) {
     }
 }
 
+// A script of 100,000 events, hundreds of moves a frame while level 1's panel is up and then its
+// recorded shot, plays to its end: the flood neither stalls the run nor hides the shot.
+TEST(CommandLine, AScriptOfAHundredThousandEventsPlaysThroughToItsShot) {
+    const fs::path script = Scratch("flood.txt");
+    {
+        std::ofstream out(script);
+        const int moves = 100000 - 2;
+        for (int i = 0; i < moves; ++i)
+            out << 3.4 * i / moves << " move " << i % 540 << " " << i % 960 << "\n";
+        out << "3.5 down-world 2.43 -5.18\n3.55 up-world 2.43 -5.18\n";
+    }
+    const fs::path data = Scratch("flood-data");
+    const ToolRun run = RunTool("vantor",
+                                {"--headless", "--level", "1", "--exit-on-end", "--seconds", "30",
+                                 "--data-dir", data.string(), "--script", script.string()},
+                                "flood");
+    fs::remove_all(data);
+    fs::remove(script);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "level-result mode=Standard level=1 outcome=win stars=3 shots=1\n");
+}
+
 // A run whose --seconds run out before its level has ended never passes for a finished one: the
 // level is reported undecided, or, through the menus, the run says no level was started.
 TEST(CommandLine, ARunStoppedByItsTimeLimitBeforeTheLevelEndsFails) {
