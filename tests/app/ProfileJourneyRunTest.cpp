@@ -82,7 +82,8 @@ TEST(ProfileJourneyRun, EveryFieldOutlivesADamagedSaveAWonLevelAndASaveTheDiskRe
     const Spoil spoils[] = {
         {"full disk", "dd if=/dev/zero of=\"$D/filler\" bs=1k count=1024 2>/dev/null || true",
          "rm -f \"$D/filler\"", "No space left on device"},
-        {"read-only folder", "mount -o remount,ro \"$D\"", "mount -o remount,rw \"$D\"", "Read-only file system"},
+        {"read-only folder", "mount -o remount,ro \"$D\"", "mount -o remount,rw \"$D\"",
+         "Read-only file system"},
     };
     const StorageSettings keys = ShippedKeys();
     ASSERT_FALSE(keys.profileKey.empty());
@@ -94,7 +95,8 @@ TEST(ProfileJourneyRun, EveryFieldOutlivesADamagedSaveAWonLevelAndASaveTheDiskRe
     for (const Spoil& s : spoils) {
         SCOPED_TRACE(s.name);
         test::TempFolder temp("vk-profile-journey");
-        const fs::path data = temp.path() / "data", out = temp.path() / "out", script = temp.path() / "run.sh";
+        const fs::path data = temp.path() / "data", out = temp.path() / "out",
+                       script = temp.path() / "run.sh";
         fs::create_directories(data);
         fs::create_directories(out);
         const std::string damagedFile = *DES::EncryptToBase64(damaged.dump(), keys.profileKey);
@@ -102,25 +104,29 @@ TEST(ProfileJourneyRun, EveryFieldOutlivesADamagedSaveAWonLevelAndASaveTheDiskRe
         const std::string levels = std::string(VK_TEST_DATA_DIR) + "/../levels/scripts/";
 
         // Each step keeps its output and a copy of the data folder in out/<step>.
-        std::ofstream(script) << "D='" << data.string() << "'; O='" << out.string() << "'; G='" << VK_VANTOR_EXE
-                              << "'\n"
+        std::ofstream(script) << "D='" << data.string() << "'; O='" << out.string() << "'; G='"
+                              << VK_VANTOR_EXE << "'\n"
                               << "step() { name=$1; shift; \"$G\" --headless --data-dir \"$D\" \"$@\" "
                                  ">\"$O/$name.txt\" 2>&1; echo \"status=$?\" >>\"$O/$name.txt\"; "
                                  "mkdir \"$O/$name\"; cp \"$D\"/*.dat* \"$D\"/*.bin \"$O/$name/\"; }\n"
                               << "mount --make-rprivate / 2>/dev/null\n"
                               << "mount -t tmpfs -o size=256k tmpfs \"$D\" || exit 77\n"
                               << "step fresh --seconds 2\n"
-                              << "cp '" << (temp.path() / "damaged.dat").string() << "' \"$D/" << profile << "\"\n"
+                              << "cp '" << (temp.path() / "damaged.dat").string() << "' \"$D/" << profile
+                              << "\"\n"
                               << "step won --level 1 --exit-on-end --seconds 30 --script '" << levels
                               << "Level1.txt'\n"
-                              << s.spoil << "\n"
-                              << "step refused --level 2 --exit-on-end --seconds 30 --script '" << levels
-                              << "Level2.txt'\n"
+                              << s.spoil
+                              << "\n"
+                              // The run goes on past the win: the notice comes on a frame after the
+                              // save writer's failure, which --exit-on-end would not wait for.
+                              << "step refused --level 2 --seconds 12 --script '" << levels << "Level2.txt'\n"
                               << s.mend << "\n"
                               << "step mended --seconds 2\n";
         const std::string unshare = ::getuid() == 0 ? "unshare -m" : "unshare -rm";
         const test::ProgramRun run = test::RunProgram(unshare + " sh '" + script.string() + "' 2>&1");
-        if (run.status == 77 || run.out.rfind("unshare:", 0) == 0) GTEST_SKIP() << "no private tmpfs mount here";
+        if (run.status == 77 || run.out.rfind("unshare:", 0) == 0)
+            GTEST_SKIP() << "no private tmpfs mount here";
         ASSERT_EQ(run.status, 0) << run.out;
         auto said = [&](const std::string& step) { return FileText(out / (step + ".txt")); };
         auto read = [&](const std::string& step, const std::string& file) {
@@ -135,7 +141,8 @@ TEST(ProfileJourneyRun, EveryFieldOutlivesADamagedSaveAWonLevelAndASaveTheDiskRe
         EXPECT_NE(won.find("outcome=win stars=3"), std::string::npos) << won;
         fs::path aside;
         for (const auto& entry : fs::directory_iterator(out / "won"))
-            if (entry.path().filename().string().rfind(profile + ".unreadable-", 0) == 0) aside = entry.path();
+            if (entry.path().filename().string().rfind(profile + ".unreadable-", 0) == 0)
+                aside = entry.path();
         ASSERT_FALSE(aside.empty()) << "a copy of the damaged profile is kept";
         EXPECT_EQ(FileText(aside), damagedFile);
         const json afterWin = read("won", profile);
@@ -149,7 +156,8 @@ TEST(ProfileJourneyRun, EveryFieldOutlivesADamagedSaveAWonLevelAndASaveTheDiskRe
         // end, and the files are as the first win left them.
         const std::string refused = said("refused");
         EXPECT_NE(refused.find("outcome=win stars=3"), std::string::npos) << refused;
-        EXPECT_NE(refused.find(std::string(": ") + s.reason + "; the earlier file"), std::string::npos) << refused;
+        EXPECT_NE(refused.find(std::string(": ") + s.reason + "; the earlier file"), std::string::npos)
+            << refused;
         EXPECT_NE(refused.find("Notice: PROGRESS COULD NOT BE SAVED"), std::string::npos) << refused;
         for (const std::string& file : {profile, stars, std::string("pgrs_2.bin")})
             EXPECT_EQ(FileText(out / "refused" / file), FileText(out / "won" / file)) << file;
