@@ -31,6 +31,7 @@ void TutorialHand::Reflect(Reflector& r) {
     r.Field("armFollowsDrag", armFollowsDrag);
     r.Field("shownWhileAiming", shownWhileAiming);
     r.Field("shownAfterRelease", shownAfterRelease);
+    r.Field("hiddenAfterRelease", hiddenAfterRelease);
     r.Field("pressMark", pressMark);
 }
 
@@ -101,6 +102,8 @@ void TutorialHand::Apply(const Pose& pose) {
     if (pressMark) pressMark->SetActive(pose.pressed);
     for (const Ref<GameObject>& shown : shownAfterRelease)
         if (shown) shown->SetActive(pose.released);
+    for (const Ref<GameObject>& hidden : hiddenAfterRelease)
+        if (hidden) hidden->SetActive(!pose.released);
     for (const Ref<GameObject>& shown : shownWhileAiming)
         if (shown) shown->SetActive(pose.aiming);
     if (aimLine) {

@@ -4,7 +4,8 @@
 // from its origin to the fingertip (the hand's pivot), as the real one follows the finger, and an
 // arm, when given, turns with it: towards the finger for a shot, along the drag for a throw. The
 // objects of shownWhileAiming (a dotted arc, the shot's way on) show from the press until the fade,
-// those of shownAfterRelease (what the shot sets off) from the release until the fade.
+// those of shownAfterRelease (what the shot sets off) from the release until the fade, and those of
+// hiddenAfterRelease (what the shot knocks away or stops) are hidden over that same stretch.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -35,6 +36,7 @@ public:
     bool armFollowsDrag = false;
     std::vector<Ref<GameObject>> shownWhileAiming;
     std::vector<Ref<GameObject>> shownAfterRelease;
+    std::vector<Ref<GameObject>> hiddenAfterRelease;
     Ref<GameObject> pressMark;  // the ring under the fingertip, while pressed
 
     struct Pose {

@@ -162,3 +162,33 @@ TEST_F(TutorialTest, TheAimLineAndArmFollowTheFingerOnlyWhilePressed) {
     const Vector2 end = hand->dragTo - hand->aimOrigin;
     EXPECT_NEAR(hand->aimArm->transform().localRotation(), std::atan2(end.y, end.x) * kRad2Deg, 1.0f);
 }
+
+// What the shot knocks away leaves the picture at the release and is back for the next round, while
+// what it sets off shows over the same stretch.
+TEST_F(TutorialTest, TheShotKnocksTheHelmetOffAtTheReleaseAndItIsBackForTheNextRound) {
+    ASSERT_NE(Open("Prefabs/UI/Tutorials/Tutorial_Armour"), nullptr);
+    auto* hand = root->GetComponentInChildren<TutorialHand>();
+    ASSERT_NE(hand, nullptr);
+    Transform* worn = root->transform().Find("Panel/Card/Stage/Knight/Helmet");
+    Transform* loose = root->transform().Find("Panel/Card/Stage/LooseHelmet");
+    ASSERT_TRUE(worn && loose);
+    ASSERT_EQ(hand->hiddenAfterRelease.size(), 1u);
+    EXPECT_EQ(hand->hiddenAfterRelease[0].get(), &worn->gameObject());
+
+    const float release = hand->appearTime + hand->pressTime + hand->dragTime;
+    struct Case {
+        float at;  // seconds into the round
+        bool worn;
+    };
+    float now = 0.0f;
+    for (const Case& c :
+         {Case{0.0f, true}, Case{release - 0.1f, true}, Case{release + 0.1f, false},
+          Case{release + hand->pressTime + hand->holdTime - 0.05f, false},
+          Case{hand->CycleTime() - 0.05f, true}, Case{hand->CycleTime() + release + 0.1f, false}}) {
+        SCOPED_TRACE("t = " + std::to_string(c.at));
+        Seconds(c.at - now);
+        now = c.at;
+        EXPECT_EQ(worn->gameObject().activeSelf(), c.worn);
+        EXPECT_EQ(loose->gameObject().activeSelf(), !c.worn);
+    }
+}

@@ -79,6 +79,7 @@ TEST_F(ShippedTutorialsTest, EachBelongsToARealLevelAndClosesOnOK) {
             EXPECT_TRUE(hand->pressMark);
             for (const auto& shown : hand->shownWhileAiming) EXPECT_TRUE(shown);
             for (const auto& shown : hand->shownAfterRelease) EXPECT_TRUE(shown);
+            for (const auto& hidden : hand->hiddenAfterRelease) EXPECT_TRUE(hidden);
         }
         Seconds(0.5f);
         Transform* ok = obj->transform().Find("Panel/Card/OKButton");
