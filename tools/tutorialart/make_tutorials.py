@@ -35,16 +35,32 @@ def img(name, sprite, pos, scale=1.0, rot=None, size=None, pivot=None, color=Non
     if children: n["children"]=children
     return n
 
-def figure(kind, feet, scale=1.3, prefix=None):
-    # Enemy or hostage assembled from its bones in the rest pose, facing left.
-    p = {"enemy":"enemy_w1_","hostage":"hostage_"}[kind]
+def figure(kind, feet, scale=1.3, prefix=None, skin=None, armour=False, color=None):
+    # Enemy, necromancer or hostage assembled from its bones in the rest pose, facing left. skin
+    # picks a world's enemy art ("enemy_w3_"); armour adds the plates of the armoured enemy, each
+    # on its bone where that figure wears it.
+    p = skin or {"enemy":"enemy_w1_","hostage":"hostage_","necro":"necro_"}[kind]
     parts=[("UpperArmBack","upper_arm",(0.19,1.16)),("LowerArmBack","lower_arm",(0.19,0.96)),
            ("UpperLegBack","upper_leg",(0.1,0.74)),("LowerLegBack","lower_leg",(0.1,0.49)),
            ("Torso","torso",(0,0.96)),("Head","head",(0,1.25)),
            ("UpperLegFront","upper_leg",(-0.1,0.74)),("LowerLegFront","lower_leg",(-0.1,0.49)),
            ("UpperArmFront","upper_arm",(-0.19,1.16)),("LowerArmFront","lower_arm",(-0.19,0.96))]
     if kind=="enemy": parts.append(("Weapon","weapon",(-0.21,0.62)))
-    kids=[img(n, p+s, (x*100*scale, y*100*scale), scale) for n,s,(x,y) in parts]
+    if kind=="necro": parts.append(("Staff","staff",(-0.21,0.66)))
+    kids=[img(n, p+s, (x*100*scale, y*100*scale), scale, color=color) for n,s,(x,y) in parts]
+    if armour:
+        plates={"LowerLegBack":[("GreaveBack","armour_greave",(0.1,0.255))],
+                "UpperLegBack":[("ThighPlateBack","armour_thigh",(0.1,0.615))],
+                "Torso":[("Breastplate","armour_chest",(0,0.98))],
+                "Head":[("Helmet","armour_helmet",(0,1.53))],
+                "UpperLegFront":[("ThighPlateFront","armour_thigh",(-0.1,0.615))],
+                "LowerLegFront":[("GreaveFront","armour_greave",(-0.1,0.255))]}
+        out=[]
+        for k in kids:
+            out.append(k)
+            for n,sp,(x,y) in plates.get(k["name"],[]):
+                out.append(img(n, sp, (x*100*scale, y*100*scale), scale))
+        kids=out
     return {"name":prefix or kind.capitalize(),"components":[rt(feet,(0,0))],"children":kids}
 
 def gunner(feet, angle, arm="character_arm", scale=1.3, name="Gunner"):
@@ -66,6 +82,12 @@ def line_pts(a,b,step=46, skip0=0):
     return [(a[0]+dx*i/n, a[1]+dy*i/n) for i in range(skip0, n+1)]
 
 
+def toward(origin, target, u):
+    # A point partway from the shoulder to the target: the shot goes where the finger points, and
+    # a finger short of the target leaves it in sight under the hand.
+    return (origin[0]+(target[0]-origin[0])*u, origin[1]+(target[1]-origin[1])*u)
+
+
 def aimline(origin):
     # Dotted, stretched between the shoulder and the finger by the hand.
     return {"name":"AimLine","active":False,"components":[rt(origin,(10,14),pivot=(0,0.5)),
@@ -73,7 +95,7 @@ def aimline(origin):
 
 
 ST="Panel/Card/Stage/"
-def hand2(frm, to, origin=None, shown=(), arm=None, followDrag=False, after=()):
+def hand2(frm, to, origin=None, shown=(), arm=None, followDrag=False, after=(), hidden=()):
     comp={"type":"TutorialHand","dragFrom":list(frm),"dragTo":list(to)}
     if origin is not None and not followDrag:
         comp["aimLine"]={"path":ST+"AimLine","component":"RectTransform"}
@@ -82,6 +104,7 @@ def hand2(frm, to, origin=None, shown=(), arm=None, followDrag=False, after=()):
     if followDrag: comp["armFollowsDrag"]=True
     if shown: comp["shownWhileAiming"]=[ST+s for s in shown]
     if after: comp["shownAfterRelease"]=[ST+s for s in after]
+    if hidden: comp["hiddenAfterRelease"]=[ST+s for s in hidden]
     comp["pressMark"]=ST+"Hand/Press"
     return img("Hand","tutorial_hand",frm,1.25,extra=[comp],
                children=[img("Press","tutorial_press",(0,0),1.0,pivot=(0.5,0.5),active=False)])
@@ -195,6 +218,62 @@ files["Tutorial_Laser"]=variant("Tutorial_Laser","Tutorial_Laser_Title","Tutoria
   [floor(), wall("Ceiling",0,290,310,840), shelf]+lever+laser+[figure("enemy",(300,FLOOR_Y)), g, aimline(sh),
    hand2((-170,270),(-45,200),origin=sh,arm="Gunner/Arm")])
 comments["Tutorial_Laser"]="The first laser level: a beam burns up every shot that crosses it, until a switch turns it off."
+
+# Timed button: the clock button makes the outlined plate solid for a few seconds; the shot that
+# pressed it bounces on off the plate into the alcove. Smaller figures: the alcove sits high.
+g,sh=gunner((-330,FLOOR_Y), 14, scale=1.0)
+button=(340,60)
+plate=(-6,255)
+chest=(-250,118)
+shot=line_pts(button,plate,46,1)+line_pts(plate,chest,46,1)
+files["Tutorial_TimedButton"]=variant("Tutorial_TimedButton","Tutorial_TimedButton_Title","Tutorial_TimedButton_Hint",
+  [floor(), img("Shelf","metal_plate_tile",(-260,25),size=(320,30),pivot=(0.5,0.5),itype="Tiled"),
+   wall("Pillar",-115,40,170,30), wall("RightWall",405,FLOOR_Y,310,30),
+   img("Outline","block_outline",plate,size=(260,30),pivot=(0.5,0.5),itype="Tiled"),
+   img("Plate","block_solid",plate,size=(260,30),pivot=(0.5,0.5),itype="Tiled",active=False),
+   figure("enemy",(-250,40),scale=1.0,skin="enemy_w2_"),
+   img("ClockBase","timed_button_base",(360,button[1]),1.0),
+   img("ClockCap","timed_button_cap",(360,button[1]+50),1.0),
+   img("ClockHand","timed_button_arrow",(360,button[1]),1.0),
+   g, dots("ShotPath",shot), aimline(sh),
+   hand2((-60,200),toward(sh,button,0.7),origin=sh,arm="Gunner/Arm",after=("Plate","ShotPath"))])
+comments["Tutorial_TimedButton"]="The first clock-button level: a hit on the button makes the outlined plate solid for a few seconds, long enough for the same shot to bounce off it."
+
+# Armour: the first hit bounces off and knocks the plate off; the next one counts.
+g,sh=gunner((-300,FLOOR_Y), 8)
+knight=figure("enemy",(250,FLOOR_Y),skin="enemy_w3_",armour=True,prefix="Knight")
+helmet_at=(250,FLOOR_Y+199)
+bounce=line_pts(helmet_at,(20,300),46,1)
+files["Tutorial_Armour"]=variant("Tutorial_Armour","Tutorial_Armour_Title","Tutorial_Armour_Hint",
+  [floor(), knight,
+   img("LooseHelmet","armour_helmet",(330,250),1.3,rot=-50,active=False),
+   img("Spark","blast_flash",helmet_at,0.6,active=False,color=[1,0.95,0.7,0.9]),
+   g, dots("Ricochet",bounce), aimline(sh),
+   hand2((-160,230),toward(sh,helmet_at,0.55),origin=sh,arm="Gunner/Arm",
+         after=("LooseHelmet","Spark","Ricochet"),hidden=("Knight/Helmet",))])
+comments["Tutorial_Armour"]="The first armoured level: a shot bounces off a plate of armour and knocks it off; the next hit takes the enemy down."
+
+# Necromancer: a fallen guard rises from his tombstone while the necromancer lives; shoot him first.
+g,sh=gunner((-300,FLOOR_Y), 20)
+necro_feet=(280,60)
+grave=(110,FLOOR_Y)
+staff_top=(necro_feet[0]-27,necro_feet[1]+150)
+energy=[]
+for i in range(1,8):
+    u=i/8
+    energy.append((staff_top[0]+(grave[0]-staff_top[0])*u, staff_top[1]+(grave[1]+150-staff_top[1])*u+120*u*(1-u)))
+files["Tutorial_Necromancer"]=variant("Tutorial_Necromancer","Tutorial_Necromancer_Title","Tutorial_Necromancer_Hint",
+  [floor(), img("Shelf","metal_plate_tile",(280,45),size=(280,30),pivot=(0.5,0.5),itype="Tiled"),
+   img("Tombstone","tombstone",(grave[0]+60,FLOOR_Y),1.3),
+   figure("enemy",grave,skin="enemy_w3_",prefix="RisingGuard",color=[0.75,1,0.8,0.55]),
+   {"name":"Energy","components":[rt((0,0),(0,0))],
+    "children":[img(f"Wisp{i}","necro_wisp",p,1.0,color=[1,1,1,0.9]) for i,p in enumerate(energy)]},
+   figure("necro",necro_feet,prefix="Necromancer"),
+   img("Spark","blast_flash",(necro_feet[0],necro_feet[1]+120),0.6,active=False,color=[1,0.95,0.7,0.9]),
+   g, aimline(sh),
+   hand2((-190,220),toward(sh,(necro_feet[0]-10,necro_feet[1]+120),0.4),origin=sh,arm="Gunner/Arm",
+         after=("Spark",),hidden=("RisingGuard","Energy"))])
+comments["Tutorial_Necromancer"]="The first necromancer level: while he lives, fallen enemies rise again from their tombstones; shot, he raises no one."
 
 for n,v in files.items():
     text=("// "+comments[n]+"\n// Written by tools/tutorialart/make_tutorials.py: change the picture there.\n"
