@@ -26,6 +26,7 @@ struct LevelRunRequest {
     std::string window = "540x960";  // also the screen's shape in headless runs
     std::string tag = "run";         // names the data folder, so parallel runs stay apart
     bool bonus = false;              // `level` is a bonus level's number (--bonus)
+    bool tutorials = false;          // the level opens with its tutorial, if it has one (--tutorials)
 };
 
 // How many game processes one test binary runs at once. Each is a whole game (a few hundred MB
@@ -50,6 +51,7 @@ inline LevelRunResult PlayLevelRun(const LevelRunRequest& r) {
                           " --exit-on-end --seconds 60 --window " + r.window + " --data-dir '" +
                           data.string() + "'";
     if (!r.script.empty()) command += " --script '" + r.script + "'";
+    if (r.tutorials) command += " --tutorials";
     command += " 2>/dev/null";
     const ProgramRun program = RunProgram(command);
     LevelRunResult run;
