@@ -225,7 +225,7 @@ g,sh=gunner((-330,FLOOR_Y), 14, scale=1.0)
 button=(340,60)
 plate=(-6,255)
 chest=(-250,118)
-shot=line_pts(button,plate,46,1)+line_pts(plate,chest,46,1)
+shot=line_pts(toward(sh,button,0.2),button,46)+line_pts(button,plate,46,1)+line_pts(plate,chest,46,1)
 files["Tutorial_TimedButton"]=variant("Tutorial_TimedButton","Tutorial_TimedButton_Title","Tutorial_TimedButton_Hint",
   [floor(), img("Shelf","metal_plate_tile",(-260,25),size=(320,30),pivot=(0.5,0.5),itype="Tiled"),
    wall("Pillar",-115,40,170,30), wall("RightWall",405,FLOOR_Y,310,30),
