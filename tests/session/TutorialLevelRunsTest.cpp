@@ -51,7 +51,8 @@ std::vector<TutorialLevel> TutorialLevels() {
 }
 
 std::string RecordedRun(const TutorialLevel& t) {
-    const std::string name = (t.mode == GameMode::Rocket ? "LevelRocket" : "Level") + std::to_string(t.absoluteLevelId);
+    const std::string name =
+        (t.mode == GameMode::Rocket ? "LevelRocket" : "Level") + std::to_string(t.absoluteLevelId);
     return std::string(VK_TEST_DATA_DIR) + "/../levels/scripts/" + name + ".txt";
 }
 
@@ -80,7 +81,8 @@ TEST(TutorialLevelRuns, ATutorialHoldsItsLevelUntilOKAndTheRecordedRunThenStillW
         const std::string tag = std::string(GameModeName(t.mode)) + std::to_string(t.absoluteLevelId);
         // OK at 1 s: the panel has gone before the run's first press, as the information panel has.
         for (bool okTapped : {false, true}) {
-            Started s{&t, okTapped,
+            Started s{&t,
+                      okTapped,
                       WithLine(okTapped ? "1.0 tap OKButton\n" : "", recorded,
                                "vk-tutorial-run-" + tag + (okTapped ? "-ok" : "-held") + ".txt"),
                       {}};
@@ -99,9 +101,9 @@ TEST(TutorialLevelRuns, ATutorialHoldsItsLevelUntilOKAndTheRecordedRunThenStillW
         const test::LevelRunResult run = s.run.get();
         fs::remove(s.script);
         const std::string expected =
-            s.okTapped ? HeadlessLevelRun::ResultLine(s.level->mode, s.level->absoluteLevelId,
-                                                      {LevelResult::Outcome::Win, 3,
-                                                       test::ShotsInScript(RecordedRun(*s.level))})
+            s.okTapped ? HeadlessLevelRun::ResultLine(
+                             s.level->mode, s.level->absoluteLevelId,
+                             {LevelResult::Outcome::Win, 3, test::ShotsInScript(RecordedRun(*s.level))})
                        : HeadlessLevelRun::UndecidedLine(s.level->mode, s.level->absoluteLevelId, 0);
         EXPECT_EQ(run.output, expected + "\n");
     }
