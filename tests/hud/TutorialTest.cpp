@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "hud/HostagesTutorialController.h"
 #include "hud/TutorialController.h"
@@ -164,16 +166,22 @@ TEST_F(TutorialTest, TheAimLineAndArmFollowTheFingerOnlyWhilePressed) {
 }
 
 // What the shot knocks away leaves the picture at the release and is back for the next round, while
-// what it sets off shows over the same stretch.
-TEST_F(TutorialTest, TheShotKnocksTheHelmetOffAtTheReleaseAndItIsBackForTheNextRound) {
+// what it sets off shows over the same stretch: the knight's armour comes off, the loose plates fly.
+TEST_F(TutorialTest, TheShotKnocksTheArmourOffAtTheReleaseAndItIsBackForTheNextRound) {
     ASSERT_NE(Open("Prefabs/UI/Tutorials/Tutorial_Armour"), nullptr);
     auto* hand = root->GetComponentInChildren<TutorialHand>();
     ASSERT_NE(hand, nullptr);
-    Transform* worn = root->transform().Find("Panel/Card/Stage/Knight/Helmet");
-    Transform* loose = root->transform().Find("Panel/Card/Stage/LooseHelmet");
-    ASSERT_TRUE(worn && loose);
-    ASSERT_EQ(hand->hiddenAfterRelease.size(), 1u);
-    EXPECT_EQ(hand->hiddenAfterRelease[0].get(), &worn->gameObject());
+    std::vector<GameObject*> worn, loose;
+    for (const char* path : {"Knight/Helmet", "Knight/Breastplate", "Knight/GreaveFront"}) {
+        Transform* t = root->transform().Find(std::string("Panel/Card/Stage/") + path);
+        ASSERT_NE(t, nullptr) << path;
+        worn.push_back(&t->gameObject());
+    }
+    for (const char* path : {"LooseHelmet", "LooseBreastplate"}) {
+        Transform* t = root->transform().Find(std::string("Panel/Card/Stage/") + path);
+        ASSERT_NE(t, nullptr) << path;
+        loose.push_back(&t->gameObject());
+    }
 
     const float release = hand->appearTime + hand->pressTime + hand->dragTime;
     struct Case {
@@ -188,7 +196,7 @@ TEST_F(TutorialTest, TheShotKnocksTheHelmetOffAtTheReleaseAndItIsBackForTheNextR
         SCOPED_TRACE("t = " + std::to_string(c.at));
         Seconds(c.at - now);
         now = c.at;
-        EXPECT_EQ(worn->gameObject().activeSelf(), c.worn);
-        EXPECT_EQ(loose->gameObject().activeSelf(), !c.worn);
+        for (GameObject* plate : worn) EXPECT_EQ(plate->activeSelf(), c.worn) << plate->name;
+        for (GameObject* plate : loose) EXPECT_EQ(plate->activeSelf(), !c.worn) << plate->name;
     }
 }

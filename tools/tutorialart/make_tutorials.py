@@ -35,6 +35,8 @@ def img(name, sprite, pos, scale=1.0, rot=None, size=None, pivot=None, color=Non
     if children: n["children"]=children
     return n
 
+ARMOUR_PLATES=("GreaveBack","ThighPlateBack","Breastplate","Helmet","ThighPlateFront","GreaveFront")
+
 def figure(kind, feet, scale=1.3, prefix=None, skin=None, armour=False, color=None):
     # Enemy, necromancer or hostage assembled from its bones in the rest pose, facing left. skin
     # picks a world's enemy art ("enemy_w3_"); armour adds the plates of the armoured enemy, each
@@ -247,11 +249,12 @@ bounce=line_pts(helmet_at,(20,300),46,1)
 files["Tutorial_Armour"]=variant("Tutorial_Armour","Tutorial_Armour_Title","Tutorial_Armour_Hint",
   [floor(), knight,
    img("LooseHelmet","armour_helmet",(330,250),1.3,rot=-50,active=False),
+   img("LooseBreastplate","armour_chest",(380,40),1.3,rot=35,active=False),
    img("Spark","blast_flash",helmet_at,0.6,active=False,color=[1,0.95,0.7,0.9]),
    g, dots("Ricochet",bounce), aimline(sh),
    hand2((-160,230),toward(sh,helmet_at,0.55),origin=sh,arm="Gunner/Arm",
-         after=("LooseHelmet","Spark","Ricochet"),hidden=("Knight/Helmet",))])
-comments["Tutorial_Armour"]="The first armoured level: a shot bounces off a plate of armour and knocks it off; the next hit takes the enemy down."
+         after=("LooseHelmet","LooseBreastplate","Spark","Ricochet"),hidden=tuple("Knight/"+p for p in ARMOUR_PLATES))])
+comments["Tutorial_Armour"]="The first armoured level: a shot bounces off the armour and knocks it all off (as there); the next hit takes the enemy down."
 
 # Necromancer: a fallen guard rises from his tombstone while the necromancer lives; shoot him first.
 g,sh=gunner((-300,FLOOR_Y), 20)
