@@ -18,6 +18,8 @@ void GlobalsConfig::Reflect(Reflector& r) {
     r.Field("fbFanpageApplication", fbFanpageApplication);
     r.Field("rateAppLink_iOS", rateAppLink_iOS);
     r.Field("rateAppLink_Android", rateAppLink_Android);
+    r.Field("rateAppLink_Desktop", rateAppLink_Desktop);
+    r.Field("ourGamesLink_Desktop", ourGamesLink_Desktop);
 }
 
 void Globals::Awake() {
@@ -49,6 +51,8 @@ void Globals::LoadAddresses() {
     fbFanpageApplication = config.fbFanpageApplication;
     rateAppLink_iOS = config.rateAppLink_iOS;
     rateAppLink_Android = config.rateAppLink_Android;
+    rateAppLink_Desktop = config.rateAppLink_Desktop;
+    ourGamesLink_Desktop = config.ourGamesLink_Desktop;
 }
 
 void Globals::InitializeGlobalsVariables() {
@@ -90,8 +94,8 @@ void Globals::SetIOSDependecies() {
 
 void Globals::SetDefaultPlatformDependecies() {
     iapEnabled = false;
-    rateAppLink = "";
-    ourGamesLink = "";
+    rateAppLink = rateAppLink_Desktop;
+    ourGamesLink = ourGamesLink_Desktop;
 }
 
 void Globals::SetApplicationID() {

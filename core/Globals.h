@@ -17,6 +17,9 @@ struct GlobalsConfig {
     std::string fbFanpageApplication;
     std::string rateAppLink_iOS;
     std::string rateAppLink_Android;
+    // What the desktop build opens in their place (the store's web pages); "" for nothing.
+    std::string rateAppLink_Desktop;
+    std::string ourGamesLink_Desktop;
     void Reflect(Reflector& r);
 };
 
@@ -36,6 +39,8 @@ public:
     std::string fbFanpageApplication;
     std::string rateAppLink_iOS;
     std::string rateAppLink_Android;
+    std::string rateAppLink_Desktop;
+    std::string ourGamesLink_Desktop;
     std::string rateAppLink;
     bool iapEnabled = false;
     bool ios = false;

@@ -25,6 +25,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/SceneLoading.h"
 #include "platform/host/EngineServices.h"
+#include "platform/host/SystemBrowser.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Renderer.h"
@@ -64,6 +65,7 @@ void ConfigureDevice(const Options& o) {
     LocalAdSettings::SetAutoClose(o.adsAutoClose);
     if (!o.store.empty()) LocalStore::SetRunMode(o.store);
     if (!o.now.empty()) StartClockAt(o.now);
+    if (o.openLinks) Device::SetUrlOpener(OpenWithSystemBrowser);
     if (o.assetsOverlay.empty())
         Resources::SetRoots({VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR});
     else

@@ -87,6 +87,8 @@ const char* OptionsHelp() {
   --ads fill|no-fill|slow|fail  how the local ad network answers this run (default: assets/Config/Ads.json)
   --ads-auto-close        every advert closes by itself as soon as it may (a rewarded one once it has paid)
   --store approve|decline|fail  the local store answers its purchase sheet by itself
+  --open-links            addresses the game opens (store pages, the privacy policy) go to the
+                          system's browser; without it they are only logged
   --now YYYY-MM-DDTHH:MM  start the run's clock at that local date and time (it runs on from there);
                           the daily bonus and everything else that reads the date see it
   --help                  this text
@@ -122,6 +124,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.reportStartUp = true;
         } else if (a == "--ads-auto-close") {
             o.adsAutoClose = true;
+        } else if (a == "--open-links") {
+            o.openLinks = true;
         } else if (a == "--ads") {
             if (!value(v)) return std::nullopt;
             if (v != "fill" && v != "no-fill" && v != "slow" && v != "fail") {

@@ -38,8 +38,9 @@ struct Options {
     bool reportStartUp = false;  // print when the first frame is drawn and the menu takes input, then end
     std::string ads;             // "fill", "no-fill", "slow" or "fail": the local ad network's behaviour
     bool adsAutoClose = false;
-    std::string store;  // "approve", "decline" or "fail": the local store answers its sheet by itself
-    std::string now;    // "2027-01-03T10:00": the local date and time the run starts at
+    bool openLinks = false;  // hand opened addresses to the system's browser, not only the log
+    std::string store;       // "approve", "decline" or "fail": the local store answers its sheet by itself
+    std::string now;         // "2027-01-03T10:00": the local date and time the run starts at
 };
 
 // Parses argv (without the program name). On a bad option returns nothing and sets `error` to a

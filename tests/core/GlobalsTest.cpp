@@ -44,7 +44,7 @@ TEST_F(GlobalsTest, PlatformChoosesTheStoreAddresses) {
         bool iap, ios, hasRateLink;
     };
     for (const Case& c : {Case{"IPhonePlayer", true, true, true}, Case{"Android", true, false, true},
-                          Case{"LinuxPlayer", false, false, false}}) {
+                          Case{"LinuxPlayer", false, false, true}}) {
         SingletonRegistry::ResetAll();
         Runtime runtime;
         Device::OverridePlatform(c.platform);
@@ -54,6 +54,12 @@ TEST_F(GlobalsTest, PlatformChoosesTheStoreAddresses) {
         EXPECT_EQ(!g->rateAppLink.empty(), c.hasRateLink) << c.platform;
         if (std::string(c.platform) == "Android") {
             EXPECT_EQ(g->rateAppLink, g->rateAppLink_Android);
+        }
+        if (std::string(c.platform) == "LinuxPlayer") {
+            // The desktop opens the store's web pages, as configured.
+            EXPECT_EQ(g->rateAppLink, g->rateAppLink_Desktop);
+            EXPECT_EQ(g->ourGamesLink, g->ourGamesLink_Desktop);
+            EXPECT_NE(g->ourGamesLink, "");
         }
     }
     EXPECT_EQ(Application::targetFrameRate(), 60);
