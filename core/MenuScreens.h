@@ -1,6 +1,6 @@
 #pragma once
 // The screens a button in one folder opens while the screen itself lives in a folder above it
-// (the shop, the skins menu, the prize wheel, the daily bonus, the options). The screen's folder
+// (the shop, the skins menu, the prize wheel, the daily bonus, the level picker). The screen's folder
 // registers how to open it once, at start-up; a button asks Has() to decide whether to show
 // itself at all (a button for a screen that is not there is hidden, not dead) and Open() when
 // pressed.
@@ -14,7 +14,7 @@
 
 namespace vk {
 
-enum class MenuScreen { Shop, SkinsMenu, PrizeWheel, DailyBonus, Options, LevelPicker };
+enum class MenuScreen { Shop, SkinsMenu, PrizeWheel, DailyBonus, LevelPicker };
 
 class MenuScreens {
 public:

@@ -58,6 +58,7 @@ void MainMenuController::Reflect(Reflector& r) {
     r.Field("gunLeftRenderer", gunLeftRenderer);
     r.Field("gunRightRenderer", gunRightRenderer);
     r.Field("skinsButton", skinsButton);
+    r.Field("skinsButtonIcon", skinsButtonIcon);
     r.Method("OnPlayButtonPressed", [this] { OnPlayButtonPressed(); });
     r.Method("OnLevelsButtonPressed", [this] { OnLevelsButtonPressed(); });
     r.Method("OnSkinsButtonPressed", [this] { OnSkinsButtonPressed(); });
@@ -180,6 +181,7 @@ void MainMenuController::RefreshCharacterImage(SkinData*) {
         if (gunRightRenderer) gunRightRenderer->sprite = gun->assetObject;
     }
     const SkinData* body = skins->CurrentSkin(SkinPartType::Body);
+    if (body && skinsButtonIcon && !body->previewImage.empty()) skinsButtonIcon->sprite = body->previewImage;
     if (!body || !guyRenderer) return;
     SpriteAtlas* atlas = Renderer::Of(gameObject().runtime()).sprites().FindAtlas(body->assetObject);
     if (atlas && atlas->Contains(kCharacterSprite))

@@ -44,6 +44,7 @@ public:
     Ref<Image> gunLeftRenderer;
     Ref<Image> gunRightRenderer;
     Ref<GameObject> skinsButton;  // hidden while the game has no skins menu
+    Ref<Image> skinsButtonIcon;   // shows the equipped body's preview
 
     // Each time the menu opens: the music, the consent check that starts the adverts, and the
     // character following the equipped skins.

@@ -100,6 +100,9 @@ float SkinsMenu::ComputeScreenWidth() const {
 }
 
 void SkinsMenu::OnDestroy() {
+    // Gone without closing (a scene change): whoever follows the menu still hears it went.
+    if (!closing_) SkinsMenuClosed.Rise();
+    closing_ = true;
     if (registered_ && !BackManager::IsQuitting())
         if (BackManager* back = BackManager::instance()) back->UnregisterObject(this);
     registered_ = false;

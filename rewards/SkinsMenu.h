@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Subject.h"
+#include "core/SkinsMenuEvents.h"
 #include "menus/IBackAction.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -27,15 +27,12 @@ class SkinTypeButton;
 class SkinsManager;
 class Text;
 
-class SkinsMenu : public Component, public IBackAction {
+class SkinsMenu : public Component, public IBackAction, public SkinsMenuEvents {
     VK_COMPONENT(SkinsMenu)
 public:
     static constexpr const char* kTemplate = "Prefabs/UI/SkinsPanel/SkinsPanel";
     static constexpr const char* kNotchTemplate = "Prefabs/UI/SkinsPanel/SkinsPanelNotchAdjusted";
     static constexpr float kCloseTime = 0.4f;
-
-    static inline thread_local Observable::Subject<> SkinsMenuOpenned;
-    static inline thread_local Observable::Subject<> SkinsMenuClosed;
 
     std::string skinButtonPrefab;
     std::vector<Ref<GameObject>> skinsButtonsHolders;  // COMMON, SILVER, GOLDEN

@@ -1,5 +1,6 @@
 #include "store/IAPController.h"
 
+#include "core/PurchaseRestore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -12,6 +13,16 @@
 namespace vk {
 
 VK_REGISTER_COMPONENT(IAPController);
+
+namespace {
+// The options panel's restore button (iOS) asks the controller in the scene, if there is one.
+const bool restoreRegistered = PurchaseRestore::Register([] {
+    if (IAPController* controller = IAPController::Find())
+        controller->RestorePurchases();
+    else
+        Log::Warning("No store controller in the scene to restore purchases with");
+});
+}  // namespace
 
 IAPController* IAPController::Find() {
     if (!Runtime::HasCurrent()) return nullptr;

@@ -126,16 +126,15 @@ TEST_F(MainMenuControllerTest, TheTopBarFollowsTheWallet) {
     EXPECT_EQ(money->gameObject().GetComponent<RectTransform>()->size().x, 490.0f);
 }
 
-// The shop, skins and options screens live in folders above the menu: each button shows only
-// while its screen is in the game, and then opens it with a click.
+// The shop and skins screens live in folders above the menu: each button shows only while its
+// screen is in the game, and then opens it with a click.
 TEST_F(MainMenuControllerTest, AScreenButtonShowsOnlyWhileItsScreenExistsAndOpensIt) {
     struct Case {
         MenuScreen screen;
         const char* button;  // path under the menu canvas
     };
     const Case cases[] = {{MenuScreen::Shop, "Safe/TopBar/Money/ShopButton"},
-                          {MenuScreen::SkinsMenu, "SkinsButton"},
-                          {MenuScreen::Options, "Safe/TopBar/OptionsButton"}};
+                          {MenuScreen::SkinsMenu, "SkinsButton"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         int opened = 0;
@@ -171,6 +170,9 @@ TEST_F(MainMenuControllerTest, TheCharacterFollowsTheEquippedSkins) {
 
     skins.EquipSkin(skins.GetSkinData("skin_004_body"));
     EXPECT_EQ(menu->guyRenderer->sprite, "skin_004_body_main_panel");
+    ASSERT_TRUE(menu->skinsButtonIcon);
+    EXPECT_EQ(menu->skinsButtonIcon->sprite, skins.GetSkinData("skin_004_body")->previewImage)
+        << "the skins button shows the body worn";
 
     // A menu opened later starts in them; the old one no longer listens.
     OpenMenu();
