@@ -13,7 +13,8 @@
 //   WinPanel_Stars1..3 title the win panel of one, two and three stars.
 //   Ads_CloseIn and Ads_RewardIn hold "{0}" for the seconds left; Store_Coins for the amount;
 //   DailyBonusPanel_Day for the day of the streak. Shop_Price is what a shop tile shows while
-//   the store has no price (named by the tiles' DefaultPriceSection).
+//   the store has no price (named by the tiles' DefaultPriceSection). Options_Restore takes the
+//   place of Options_OurGames on iOS.
 #include <array>
 #include <string_view>
 
@@ -55,7 +56,12 @@
     X(DailyBonusPanel_Duplicate)  \
     X(Notice_SaveFailed)          \
     X(Notice_LevelUnloadable)     \
-    X(Shop_Price)
+    X(Shop_Price)                 \
+    X(Option_Title)               \
+    X(Options_Privacy)            \
+    X(Options_RateApp)            \
+    X(Options_Restore)            \
+    X(Options_OurGames)
 
 namespace vk::StringIds {
 

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/PurchaseRestore.h"
 #include "localization/LanguageController.h"
+#include "localization/StringIds.h"
 #include "menus/BackManager.h"
 #include "menus/MenuSounds.h"
 #include "platform/core/Device.h"
@@ -80,10 +81,10 @@ void OptionsPanelController::Awake() {
         if (BackManager* back = BackManager::instance()) registered_ = back->RegisterObject(this);
     const Globals* globals = LiveGlobals();
     const bool ios = globals && globals->ios;
-    SetLabel(label, "Option_Title");
-    SetLabel(privacyText, "Options_Privacy");
-    SetLabel(rateText, "Options_RateApp");
-    SetLabel(ourGamesText, ios ? "Options_Restore" : "Options_OurGames");
+    SetLabel(label, StringIds::Option_Title);
+    SetLabel(privacyText, StringIds::Options_Privacy);
+    SetLabel(rateText, StringIds::Options_RateApp);
+    SetLabel(ourGamesText, ios ? StringIds::Options_Restore : StringIds::Options_OurGames);
 }
 
 void OptionsPanelController::Start() {
