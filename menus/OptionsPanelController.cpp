@@ -68,7 +68,8 @@ void OptionsPanelController::Reflect(Reflector& r) {
 
 OptionsPanelController* OptionsPanelController::Open(const std::string& templatePath) {
     GameObject* made = templatePath.empty() ? nullptr : Templates::Instantiate(templatePath);
-    OptionsPanelController* panel = made ? made->GetComponentInChildren<OptionsPanelController>(true) : nullptr;
+    OptionsPanelController* panel =
+        made ? made->GetComponentInChildren<OptionsPanelController>(true) : nullptr;
     if (!panel) {
         Log::Error("No options panel in '" + templatePath + "'");
         if (made) Destroy(made);

@@ -33,7 +33,8 @@ struct MainMenuRewardedAdControllerTest : test::MenuFixture {
         });
         AdsController::instance();
         AdsController::SetProviderFactory({});
-        runtime_->SetSceneLoader([](Runtime& r, const std::string& name) { return SceneLoading::Build(r, name); });
+        runtime_->SetSceneLoader(
+            [](Runtime& r, const std::string& name) { return SceneLoading::Build(r, name); });
         runtime_->LoadScene("MainMenu");
         runtime_->FlushSceneLoad();
         Frames(1, 0.02f);
@@ -42,7 +43,9 @@ struct MainMenuRewardedAdControllerTest : test::MenuFixture {
         ASSERT_EQ(controller->watchAdButtons.size(), 1u);
         button = controller->watchAdButtons[0].get();
     }
-    int Shown() const { return static_cast<int>(std::count(ads->calls.begin(), ads->calls.end(), "ShowRewardedAd")); }
+    int Shown() const {
+        return static_cast<int>(std::count(ads->calls.begin(), ads->calls.end(), "ShowRewardedAd"));
+    }
 };
 
 }  // namespace

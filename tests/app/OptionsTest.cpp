@@ -20,6 +20,7 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
     EXPECT_EQ(o->mode, "standard");
     EXPECT_EQ(*o->level, 4);
     EXPECT_EQ((*o->safeArea)[1], 88.0f);
+    EXPECT_FALSE(o->openLinks) << "opened addresses are only logged unless asked";
 
     o = ParseOptions({"--screenshot", "shot.png", "--screenshot-at", "1.5", "--frame-time"}, error);
     ASSERT_TRUE(o) << error;
@@ -27,10 +28,11 @@ TEST(Options, ParsesValuesAndRejectsBadOnesWithTheOptionNamed) {
     EXPECT_EQ(*o->screenshotAt, 1.5);
     EXPECT_TRUE(o->frameTime);
 
-    o = ParseOptions({"--ads", "no-fill", "--ads-auto-close", "--store", "decline"}, error);
+    o = ParseOptions({"--ads", "no-fill", "--ads-auto-close", "--store", "decline", "--open-links"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->ads, "no-fill");
     EXPECT_TRUE(o->adsAutoClose);
+    EXPECT_TRUE(o->openLinks);
     EXPECT_EQ(o->store, "decline");
 
     o = ParseOptions({"--assets", "/tmp"}, error);

@@ -182,7 +182,8 @@ TEST_F(OptionsPanelControllerTest, OnIOSTheOtherGamesButtonRestoresPurchases) {
 
 // The top bar's options button shows only with a panel to open, and opens one panel at a time.
 TEST_F(OptionsPanelControllerTest, TheMainMenuOptionsButtonOpensOnePanel) {
-    runtime_->SetSceneLoader([](Runtime& r, const std::string& name) { return SceneLoading::Build(r, name); });
+    runtime_->SetSceneLoader(
+        [](Runtime& r, const std::string& name) { return SceneLoading::Build(r, name); });
     runtime_->LoadScene("MainMenu");
     runtime_->FlushSceneLoad();
     Frames(1, 0.02f);

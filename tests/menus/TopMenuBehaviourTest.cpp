@@ -19,7 +19,8 @@ struct TopMenuBehaviourTest : test::MenuFixture {
 
     void SetUp() override {
         MenuFixture::SetUp();
-        runtime_->SetSceneLoader([](Runtime& r, const std::string& name) { return SceneLoading::Build(r, name); });
+        runtime_->SetSceneLoader(
+            [](Runtime& r, const std::string& name) { return SceneLoading::Build(r, name); });
         runtime_->LoadScene("MainMenu");
         runtime_->FlushSceneLoad();
         Frames(1, 0.02f);
