@@ -1,12 +1,15 @@
 #include "menus/UI_LevelTile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "menus/MenuSounds.h"
 #include "menus/UI_LevelPicker.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -31,6 +34,7 @@ void UI_LevelTile::Reflect(Reflector& r) {
 
 void UI_LevelTile::Awake() {
     Btn = Ref<Button>::From(gameObject().GetComponent<Button>());
+    if (Button* button = Btn.get()) button->onDisabledClick.AddListener([this] { OnLockedPressed(); });
 }
 
 void UI_LevelTile::Initialize(int level, int absoluteLevel, int stars, bool locked) {
@@ -75,10 +79,32 @@ void UI_LevelTile::InitializePanel() {
 }
 
 void UI_LevelTile::OnLevelPressed() {
-    if (isLocked) return;
+    if (isLocked) {
+        OnLockedPressed();
+        return;
+    }
     MenuSounds::PlayButton();
     if (UI_LevelPicker* picker = gameObject().GetComponentInParent<UI_LevelPicker>())
         picker->OnLevelSelected(absoluteLevelId);
+}
+
+void UI_LevelTile::OnLockedPressed() {
+    // The whole picker is not interactable while it slides in: only a locked tile answers.
+    if (!isLocked) return;
+    Log::Info("Level picker: level " + std::to_string(absoluteLevelId) + " is locked");
+    MenuSounds::Play(kLockedSound);
+    // A shake that dies away; it turns the tile, as the grid owns its position.
+    GameObject* self = &gameObject();
+    Tween::Cancel(self);
+    Ref<UI_LevelTile> me = SelfRef<UI_LevelTile>();
+    Tween::Value(self, 0.0f, 1.0f, kShakeTime)
+        .SetEase(Ease::Linear)
+        .OnUpdate([me](float t) {
+            if (me) me->transform().SetLocalRotation(kShakeDegrees * (1.0f - t) * std::sin(t * 6.0f * kPi));
+        })
+        .OnComplete([me] {
+            if (me) me->transform().SetLocalRotation(0.0f);
+        });
 }
 
 }  // namespace vk

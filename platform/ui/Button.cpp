@@ -18,13 +18,17 @@ void Button::Click() {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    Click();
+    if (IsInteractable())
+        Click();
+    else
+        onDisabledClick.Invoke();
 }
 
 void Button::Reflect(Reflector& r) {
     ReflectSelectable(r);
     r.Field("clickSound", clickSound);
     r.Field("onClick", onClick);
+    r.Field("onDisabledClick", onDisabledClick);
     r.Method("Click", [this] { Click(); });
 }
 

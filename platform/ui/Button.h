@@ -2,7 +2,8 @@
 // A pressable widget: a press that is released over the button fires onClick (the entries wired in
 // scene data, then code listeners) once, if the button is interactable at release. A release
 // elsewhere, or a drag taken over by a scroll view, does not fire. clickSound, when set, is handed to
-// UISystem::clickSoundPlayer just before the listeners run.
+// UISystem::clickSoundPlayer just before the listeners run. The same release over a button that is
+// not interactable fires onDisabledClick instead, so a locked item can answer the press.
 #include <string>
 
 #include "platform/core/EventList.h"
@@ -14,6 +15,7 @@ class Button : public Selectable {
     VK_COMPONENT(Button)
 public:
     EventList onClick;
+    EventList onDisabledClick;
     std::string clickSound;
 
     // What a click does, without the pointer (keyboard shortcuts, tests of screens).

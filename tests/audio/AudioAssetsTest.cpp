@@ -33,6 +33,7 @@ TEST(AudioAssets, EverySoundTheGameAsksForIsListedOnceWithARecipe) {
     EXPECT_EQ(listed.size(), names.size()) << "clip names are look-up keys";
 
     const char* wanted[] = {"snd_button",
+                            "snd_locked",
                             "snd_splashscreen",
                             "snd_level_start",
                             "snd_win",

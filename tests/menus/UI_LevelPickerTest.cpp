@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Globals.h"
 #include "menus/UI_LevelPicker.h"
 #include "menus/UI_LevelSection.h"
 #include "menus/UI_LevelTile.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/data/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -25,6 +27,12 @@ namespace {
 
 struct UI_LevelPickerTest : test::MenuFixture {
     UI_LevelPicker* picker = nullptr;
+
+    std::vector<test::TestClip> Clips() const override {
+        std::vector<test::TestClip> clips = test::DefaultClips();
+        clips.push_back({UI_LevelTile::kLockedSound, 0.2f});
+        return clips;
+    }
 
     UI_LevelPicker* Open(GameMode mode) {
         GameObject* obj = Templates::Instantiate("Prefabs/UI/LevelPicker");
@@ -163,6 +171,38 @@ TEST_F(UI_LevelPickerTest, TilesShowNumberStarsAndLocksAndAreNamedForScripts) {
         EXPECT_EQ(obj->GetComponent<Button>()->interactable, c.interactable);
         EXPECT_EQ(tile->LevelNumber->color, c.level == 22 ? tile->fullStarColor : tile->basicColor);
     }
+}
+
+// A locked tile does not start its level, but a press on it is answered: the lock's knock, a
+// shake that dies away, and a log line; a second press restarts the shake rather than adding one.
+TEST_F(UI_LevelPickerTest, ALockedTileAnswersAPressWithoutStartingItsLevel) {
+    ReachLevel(GameMode::Standard, 3);
+    ASSERT_TRUE(Open(GameMode::Standard));
+    Seconds(1.0f);  // slid in: the picker takes presses
+    GameObject* locked = runtime_->Find("LevelTile_5");
+    ASSERT_NE(locked, nullptr);
+    LogCapture log;
+    PointerEvent press{};
+    locked->GetComponent<Button>()->OnPointerClick(press);
+    EXPECT_EQ(audio_->PlayCount("snd_locked"), 1);
+    EXPECT_EQ(ButtonSounds(), 0) << "not the click of a level that starts";
+    EXPECT_EQ(log.Count("Level picker: level 5 is locked"), 1);
+    EXPECT_FALSE(Globals::instance()->gameData.LevelData()) << "no level was chosen";
+    Seconds(0.06f);
+    EXPECT_NE(locked->transform().localRotation(), 0.0f) << "it shakes";
+    locked->GetComponent<Button>()->OnPointerClick(press);
+    Seconds(UI_LevelTile::kShakeTime - 0.04f);
+    EXPECT_NE(locked->transform().localRotation(), 0.0f) << "the second press started the shake again";
+    Seconds(0.1f);
+    EXPECT_EQ(locked->transform().localRotation(), 0.0f) << "and it comes to rest upright";
+
+    // An open tile is not shaken, and presses as before.
+    GameObject* open = runtime_->Find("LevelTile_3");
+    open->GetComponent<Button>()->OnPointerClick(press);
+    EXPECT_EQ(audio_->PlayCount("snd_locked"), 2);
+    EXPECT_EQ(ButtonSounds(), 1);
+    ASSERT_TRUE(Globals::instance()->gameData.LevelData());
+    EXPECT_EQ(Globals::instance()->gameData.LevelData()->absoluteLevelId, 3);
 }
 
 TEST_F(UI_LevelPickerTest, ARewardedAdvertOpensAClosedWorldOnlyWhenItPays) {

@@ -131,12 +131,22 @@ TEST_F(Buttons, APressOnTheUIIsHiddenFromLevelInputUntilReleased) {
 }
 
 TEST_F(Buttons, NonInteractableButtonsDoNotClickButStillTakeThePress) {
+    int disabledClicks = 0;
+    play->onDisabledClick.AddListener([&disabledClicks] { ++disabledClicks; });
     play->interactable = false;
     Down(inside);
     EXPECT_TRUE(runtime.input().pointerClaimedByUI());
     Up(inside);
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(disabledClicks, 1) << "the press is answered as a press on something locked";
+    Down(inside);
+    Up(outside);
+    EXPECT_EQ(disabledClicks, 1) << "released elsewhere: no press at all";
     play->interactable = true;
+    Tap(inside);
+    EXPECT_EQ(disabledClicks, 1);
+    EXPECT_EQ(clicks, 1);
+    clicks = 0;
 
     auto* group = menu->AddComponent<CanvasGroup>();
     group->interactable = false;
