@@ -5,8 +5,10 @@
 #include "menus/BackManager.h"
 #include "menus/TopMenuBehaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/data/SceneLoading.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "rewards/SkinsMenu.h"
 #include "tests/menus/MenuTestSupport.h"
 
@@ -19,6 +21,9 @@ struct TopMenuBehaviourTest : test::MenuFixture {
 
     void SetUp() override {
         MenuFixture::SetUp();
+        OpenMenu();
+    }
+    void OpenMenu() {
         runtime_->SetSceneLoader(
             [](Runtime& r, const std::string& name) { return SceneLoading::Build(r, name); });
         runtime_->LoadScene("MainMenu");
@@ -65,4 +70,35 @@ TEST_F(TopMenuBehaviourTest, ABarThatIsGoneNoLongerListens) {
     ASSERT_TRUE(adButton) << "the button lives beside the bar, not in it";
     SkinsMenuEvents::SkinsMenuOpenned.Rise();  // would touch the destroyed bar if it still listened
     EXPECT_FALSE(adButton->gameObject().activeSelf());
+}
+
+// Every button of the bar stays whole on screen from a tablet to the tallest phone (the bar is
+// wider than a 9:21 screen at its full size).
+TEST_F(TopMenuBehaviourTest, TheBarsButtonsStayOnScreenOnEveryShape) {
+    struct Case {
+        const char* shape;
+        int width, height;
+    } cases[] = {{"3:4", 720, 960}, {"9:16", 540, 960}, {"9:19.5", 540, 1170}, {"9:21", 540, 1260}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        Screen::SetSize(c.width, c.height);
+        OpenMenu();
+        SkinsMenuEvents::SkinsMenuOpenned.Rise();  // the advert button too
+        Frames(1, 0.02f);
+        for (const Button* button :
+             {bar->CoinButton.get(), bar->OptionsButton.get(), bar->rewardedAdButton.get()}) {
+            ASSERT_NE(button, nullptr);
+            SCOPED_TRACE(button->gameObject().name);
+            ASSERT_TRUE(button->gameObject().activeInHierarchy());
+            Vector2 corners[4];
+            button->gameObject().GetComponent<RectTransform>()->GetWorldCorners(corners);
+            for (const Vector2& corner : corners) {
+                EXPECT_GE(corner.x, 0.0f);
+                EXPECT_LE(corner.x, static_cast<float>(c.width));
+                EXPECT_GE(corner.y, 0.0f);
+                EXPECT_LE(corner.y, static_cast<float>(c.height));
+            }
+        }
+        SkinsMenuEvents::SkinsMenuClosed.Rise();
+    }
 }
