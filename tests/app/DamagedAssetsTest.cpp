@@ -154,8 +154,8 @@ TEST_F(DamagedAssets, OneErrorNamesTheFileAndWhereAndTheRestStillLoads) {
              return SceneLoading::Build(*runtime_, "Loading") && runtime_->Find("LoadingScene") &&
                     runtime_->Find("Main Camera");
          }},
-        {"a sprite that is no picture", "Sprites/character_arm.svg",
-         std::string("\x89PNG\r\n\x1a\n garbage", 18), "", "not a readable image",
+        {"a sprite that is no picture", "Sprites/character_arm.svg", std::string("\x89PNG\r\n\x1a\n garbage"),
+         "", "not a readable image",
          [] {
              SpriteLibrary sprites;
              return !sprites.LoadManifest() && !sprites.Find("character_arm") &&
