@@ -1,13 +1,18 @@
 // The shipped bazooka enemy firing a rocket of the test's own: aim and facing for each side, the
-// timer, the settings every rocket shares, and silence once it is dead.
+// timer, the settings every rocket shares, and silence once it is dead; and with the shipped rocket,
+// a gunner in its line of fire hit and costing a life.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/GameActions.h"
 #include "core/SessionState.h"
 #include "enemies/EnemyBazookaBehaviour.h"
 #include "enemies/EnemyController.h"
+#include "platform/render/ParticleSystem.h"
+#include "player/CharacterController.h"
 #include "player/RocketBehaviour.h"
 #include "tests/player/GameplayTestSupport.h"
 
@@ -21,6 +26,7 @@ struct BazookaEnemyTest : GameplayFixture {
         GameplayFixture::SetUp();
         auto clips = GameplayClips();
         clips.push_back({EnemyBazookaBehaviour::kReleaseSound, 0.1f});
+        clips.push_back({"snd_bazooka_explode", 0.1f});
         WriteClips(clips);
         WriteResource("Test/Rocket.json", R"({"name": "TestRocket", "layer": "Rocket", "components": [
             {"type": "Rigidbody2D", "gravityScale": 0, "mass": 0.2},
@@ -33,12 +39,13 @@ struct BazookaEnemyTest : GameplayFixture {
         ResetSessionState();
     }
     // The shipped template with the test's rocket and `fields` on its bazooka.
-    EnemyBazookaBehaviour* Bazooka(Vector2 feet, const std::string& fields) {
+    EnemyBazookaBehaviour* Bazooka(Vector2 feet, const std::string& fields,
+                                   const std::string& rocket = "Test/Rocket") {
         const std::string path = "Test/Bazooka" + std::to_string(++variants);
         WriteResource(
             path + ".json",
-            R"({"template": "Prefabs/Enemies/EnemyBazooka", "overrides": {"EnemyBazookaBehaviour": {"rocketTemplate": "Test/Rocket", )" +
-                fields + "}}}");
+            R"({"template": "Prefabs/Enemies/EnemyBazooka", "overrides": {"EnemyBazookaBehaviour": {"rocketTemplate": ")" +
+                rocket + "\", " + fields + "}}}");
         GameObject* o = Templates::Instantiate(path, feet, 0.0f);
         EXPECT_NE(o, nullptr);
         return o ? o->GetComponent<EnemyBazookaBehaviour>() : nullptr;
@@ -115,6 +122,53 @@ TEST_F(BazookaEnemyTest, WithoutARocketTemplateItFiresNothingAndStillDiesNormall
     EXPECT_EQ(Played(EnemyBazookaBehaviour::kReleaseSound), 0);
     b->enemyController->OnExplosion();
     EXPECT_EQ(EnemyController::ENEMIES_ALIVE, 0);
+}
+
+TEST_F(BazookaEnemyTest, ItsRocketReachesAGunnerInTheOpenAndCostsHimALife) {
+    struct Case {
+        const char* name;
+        Vector2 bazooka;
+        int angle;
+        Vector2 gunner;
+        bool shelf;  // the bazooka stands at the left end of a shelf
+    } cases[] = {
+        {"level, facing left", {4.0f, -6.0f}, 180, {-5.0f, -6.0f}, false},
+        {"level, mirrored to face right", {-4.0f, -6.0f}, 0, {5.0f, -6.0f}, false},
+        {"down from a shelf", {3.1f, 3.2f}, 234, {-5.0f, -7.5f}, true},
+    };
+    int lives = 0;
+    GameActions::OnPlayerLostLife.Register(this, "lives", [&] { ++lives; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lives = 0;
+        GameObject* shelf = c.shelf ? Wall({c.bazooka.x + 1.4f, c.bazooka.y - 0.2f}, {3.6f, 0.4f}) : nullptr;
+        GameObject* gunner = Templates::Instantiate("Prefabs/Player/Character", c.gunner, 0.0f);
+        ASSERT_NE(gunner, nullptr);
+        EnemyBazookaBehaviour* b = Bazooka(
+            c.bazooka, R"("shotDelay": 20, "CollisionsLimit": 1, "angle": )" + std::to_string(c.angle),
+            "Prefabs/Bullets/Rocket");
+        ASSERT_NE(b, nullptr);
+        std::optional<Vector2> burst;
+        for (int i = 0; i < 250 && !burst; ++i) {  // 5 s
+            Steps(1);
+            const RocketBehaviour* rocket =
+                b->loadedRocket ? b->loadedRocket->GetComponent<RocketBehaviour>() : nullptr;
+            if (rocket && rocket->exploding) burst = rocket->transform().position();
+        }
+        ASSERT_TRUE(burst.has_value()) << "the rocket never went off";
+        const Vector2 chest = c.gunner + Vector2{0.0f, 0.8f};
+        EXPECT_LT((*burst - chest).Magnitude(), 1.0f) << "it went off at " << burst->x << ", " << burst->y;
+        EXPECT_EQ(lives, 1);
+        EXPECT_FALSE(b->enemyController->IsDead()) << "the bazooka man survives his own shot";
+        const ParticleSystem* blood = gunner->GetComponent<CharacterController>()->bloodParticles.get();
+        ASSERT_NE(blood, nullptr);
+        EXPECT_TRUE(blood->isPlaying());
+        runtime->Destroy(&b->gameObject());
+        runtime->Destroy(gunner);
+        if (shelf) runtime->Destroy(shelf);
+        Steps(60);
+    }
+    GameActions::OnPlayerLostLife.Unregister(this, "lives");
 }
 
 }  // namespace
