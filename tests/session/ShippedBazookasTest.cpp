@@ -92,8 +92,10 @@ TEST_F(ShippedBazookasTest, EachStaysStandingAndItsRocketsBurstOnTheGunner) {
                 if (b->loadedRocket) fired[b].emplace(b->loadedRocket.get(), b->loadedRocket);
                 for (auto it = fired[b].begin(); it != fired[b].end();) {
                     const GameObject* rocket = it->second.get();
-                    const RocketBehaviour* behaviour = rocket ? rocket->GetComponent<RocketBehaviour>() : nullptr;
-                    if (behaviour && behaviour->exploding) bursts[b].push_back(rocket->transform().position());
+                    const RocketBehaviour* behaviour =
+                        rocket ? rocket->GetComponent<RocketBehaviour>() : nullptr;
+                    if (behaviour && behaviour->exploding)
+                        bursts[b].push_back(rocket->transform().position());
                     if (!behaviour || behaviour->exploding)
                         it = fired[b].erase(it);
                     else
