@@ -459,6 +459,7 @@ void Runtime::FlushSceneLoad() {
         if (!o->transform().parent() && !o->persistent()) roots.push_back(o.get());
     for (GameObject* o : roots) Destroy(o);
     ProcessDestroyQueue();
+    for (auto& s : subsystems_) s->SceneUnloaded();
     std::string old = activeScene_;
     activeScene_ = name;
     if (sceneLoader_) {

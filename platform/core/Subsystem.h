@@ -16,6 +16,8 @@ public:
     virtual void Present() {}
     // End of frame, after deferred destruction.
     virtual void EndFrame() {}
+    // During a scene change: the old scene's objects are destroyed, the new one is not built yet.
+    virtual void SceneUnloaded() {}
     // Lower numbers run first within each phase.
     virtual int Order() const { return 0; }
 };

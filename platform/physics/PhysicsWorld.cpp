@@ -47,10 +47,19 @@ void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime)
     : runtime_(runtime),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       filter_(std::make_unique<LayerCollisionFilter>(*this)),
       contacts_(std::make_unique<ContactTracker>(runtime)),
       destruction_(std::make_unique<PhysicsDestructionListener>()) {
+    StartBox2DWorld({0.0f, -9.81f});
+    for (int i = 0; i < PhysicsLayers::kCount; ++i) matrix_[i] = PhysicsLayers::DefaultCollisionMask(i);
+}
+
+void PhysicsWorld::StartBox2DWorld(Vector2 gravity) {
+    if (world_) {
+        world_->SetDestructionListener(nullptr);
+        world_->SetContactListener(nullptr);
+    }
+    world_ = std::make_unique<b2World>(ToB2(gravity));
     world_->SetContactFilter(filter_.get());
     world_->SetContactListener(contacts_.get());
     world_->SetDestructionListener(destruction_.get());
@@ -58,7 +67,19 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
     world_->SetAllowSleeping(true);
     b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
-    for (int i = 0; i < PhysicsLayers::kCount; ++i) matrix_[i] = PhysicsLayers::DefaultCollisionMask(i);
+}
+
+void PhysicsWorld::SceneUnloaded() {
+    // The old scene's contacts are let go now rather than after the new scene's first step: the
+    // tracker hands out its slots (the order callbacks go out in) from empty, as in a new world.
+    contacts_->FlushDestroyed();
+    const bool empty = bodies_.empty() && colliders_.empty() && joints_.empty() && effectors_.empty() &&
+                       world_->GetBodyCount() == 1 && world_->GetJointCount() == 0 &&
+                       contacts_->pairCount() == 0;
+    if (!empty) return;  // something physical kept across scenes keeps its world too
+    contacts_->Clear();
+    staleProxies_.clear();
+    StartBox2DWorld(gravity());
 }
 
 PhysicsWorld::~PhysicsWorld() {

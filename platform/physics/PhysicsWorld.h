@@ -15,6 +15,13 @@
 //      sleep), Exit once when they stop, also when one is disabled or destroyed (a collider
 //      destroyed after the frame's last step has its exits sent in EndFrame). Handlers may
 //      create, destroy or move anything.
+//
+// Box2D's world remembers what it held: its broad phase hands out proxy ids from a free list, and
+// new contacts are made, ordered and given their two sides by those ids. A world that has held a
+// scene would therefore solve the next one's contacts in another order than a new world (and the
+// contact tracker's reused slots would send their callbacks in another order), so a level would
+// play out differently after another level than on its own. When a scene change leaves nothing
+// physical behind, both start anew, so every scene plays as the first one of the process.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,6 +73,8 @@ public:
 
     void FixedStep(float dt) override;
     void EndFrame() override;
+    // A new Box2D world and contact tracker when nothing physical outlived the old scene (above).
+    void SceneUnloaded() override;
     int Order() const override { return -100; }
 
     // --- engine internals (components, queries, tests) ---
@@ -105,6 +114,7 @@ public:
     void FlushPending() { FlushDirty(); }
 
 private:
+    void StartBox2DWorld(Vector2 gravity);
     template <class T>
     static void SwapRemove(std::vector<T*>& list, T& item);
     void FlushDirty();
