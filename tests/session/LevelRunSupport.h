@@ -27,6 +27,10 @@ struct LevelRunRequest {
     std::string tag = "run";         // names the data folder, so parallel runs stay apart
     bool bonus = false;              // `level` is a bonus level's number (--bonus)
     bool tutorials = false;          // the level opens with its tutorial, if it has one (--tutorials)
+    // Plays on through this level in the same run (--through-level), each level with its script
+    // from `scriptDir` (--script-dir); 0: `level` alone.
+    int throughLevel = 0;
+    std::string scriptDir{};
 };
 
 // How many game processes one test binary runs at once. Each is a whole game (a few hundred MB
@@ -46,12 +50,15 @@ inline LevelRunResult PlayLevelRun(const LevelRunRequest& r) {
         fs::temp_directory_path() / ("vk-level-run-" + std::to_string(::getpid()) + "-" + r.mode + "-" +
                                      r.tag + "-" + (r.bonus ? "b" : "") + std::to_string(r.level));
     fs::remove_all(data);
+    const int levels = r.throughLevel > r.level ? r.throughLevel - r.level + 1 : 1;
     std::string command = std::string("'") + VK_VANTOR_EXE + "' --headless --mode " + r.mode +
                           (r.bonus ? " --bonus " : " --level ") + std::to_string(r.level) +
-                          " --exit-on-end --seconds 60 --window " + r.window + " --data-dir '" +
-                          data.string() + "'";
+                          " --exit-on-end --seconds " + std::to_string(60 * levels) + " --window " +
+                          r.window + " --data-dir '" + data.string() + "'";
     if (!r.script.empty()) command += " --script '" + r.script + "'";
     if (r.tutorials) command += " --tutorials";
+    if (r.throughLevel) command += " --through-level " + std::to_string(r.throughLevel);
+    if (!r.scriptDir.empty()) command += " --script-dir '" + r.scriptDir + "'";
     command += " 2>/dev/null";
     const ProgramRun program = RunProgram(command);
     LevelRunResult run;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -80,6 +81,40 @@ TEST(LevelRuns, EveryCataloguedLevelIsWonWithThreeStarsByItsRecordedRun) {
                                                            {LevelResult::Outcome::Win, 3, shots}) +
                                   "\n")
             << "level " << level.absoluteLevelId;
+    }
+}
+
+// A player plays level after level in one run, and the recorded runs (and the solver that found
+// them) take a level to play the same whatever came before it in the process: each level played
+// on from others gives the result it gives on its own.
+TEST(LevelRuns, ALevelPlayedOnFromOthersInOneRunEndsAsItDoesOnItsOwn) {
+    struct Chain {
+        int first, last;
+    };
+    const Chain chains[] = {{11, 12}, {14, 15}, {1, 15}};
+    std::vector<std::future<LevelRun>> chained;
+    for (const Chain& c : chains) {
+        test::LevelRunRequest r;
+        r.level = c.first;
+        r.throughLevel = c.last;
+        r.scriptDir = ScriptsFolder();
+        r.tag = "chain" + std::to_string(c.first);
+        chained.push_back(std::async(std::launch::async, test::PlayLevelRun, r));
+    }
+    std::map<int, std::future<LevelRun>> alone;
+    for (const Chain& c : chains)
+        for (int level = c.first; level <= c.last; ++level)
+            if (!alone.count(level))
+                alone.emplace(
+                    level, std::async(std::launch::async, PlayLevel, level,
+                                      ScriptsFolder() + "/Level" + std::to_string(level) + ".txt", "alone"));
+    std::map<int, std::string> aloneLines;
+    for (auto& [level, run] : alone) aloneLines[level] = run.get().output;
+    for (size_t i = 0; i < std::size(chains); ++i) {
+        const Chain& c = chains[i];
+        std::string expected;
+        for (int level = c.first; level <= c.last; ++level) expected += aloneLines[level];
+        EXPECT_EQ(chained[i].get().output, expected) << "levels " << c.first << " to " << c.last;
     }
 }
 
