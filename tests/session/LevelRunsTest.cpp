@@ -91,7 +91,7 @@ TEST(LevelRuns, ALevelPlayedOnFromOthersInOneRunEndsAsItDoesOnItsOwn) {
     struct Chain {
         int first, last;
     };
-    const Chain chains[] = {{11, 12}, {14, 15}, {1, 15}};
+    const Chain chains[] = {{11, 12}, {12, 15}, {45, 50}};
     std::vector<std::future<LevelRun>> chained;
     for (const Chain& c : chains) {
         test::LevelRunRequest r;
