@@ -112,3 +112,34 @@ TEST(PhysicsSceneChange, ASceneAfterOthersPlaysAsInANewRuntime) {
         EXPECT_EQ(after.heard, fresh.heard) << scenes.size() << " scenes, the first " << scenes.front();
     }
 }
+
+// A body kept across scene changes keeps the world it lives in: it goes on falling through the
+// change and lands on a floor that was kept too.
+TEST(PhysicsSceneChange, BodiesKeptAcrossAChangeKeepTheirWorld) {
+    PhysicsLayers::ResetToDefaults();
+    Runtime rt;
+    PhysicsWorld& world = PhysicsWorld::Of(rt);
+    rt.SetSceneLoader([](Runtime& r, const std::string&) {
+        r.CreateObject("SceneWall")->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+        return true;
+    });
+    GameObject* floor = rt.CreateObject("Floor");
+    floor->MarkPersistent();
+    floor->transform().SetPosition({0, -0.5f});
+    floor->AddComponent<BoxCollider2D>()->SetSize({20, 1});
+    GameObject* ball = rt.CreateObject("Ball");
+    ball->MarkPersistent();
+    ball->transform().SetPosition({5, 3});
+    auto* rb = ball->AddComponent<Rigidbody2D>();
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    auto* log = ball->AddComponent<ContactLog>();
+    for (int i = 0; i < 20; ++i) rt.Tick(rt.time().fixedDeltaTime);
+    const float fallingAt = rb->position().y;
+    rt.LoadScene("Next");
+    rt.FlushSceneLoad();
+    EXPECT_EQ(rb->position().y, fallingAt);
+    for (int i = 0; i < 100; ++i) rt.Tick(rt.time().fixedDeltaTime);
+    EXPECT_NEAR(rb->position().y, 0.5f, 0.05f);
+    EXPECT_EQ(log->Count("CollisionEnter"), 1);
+    EXPECT_EQ(world.bodies().size(), 1u);
+}
