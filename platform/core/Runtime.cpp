@@ -220,15 +220,25 @@ void Runtime::CallEach(FrameCallList& list, unsigned char deafBit, void (Compone
             (c->*call)();
         return freedComponents_ == freed;
     };
+    // A member found deaf to this call stays deaf: it leaves the enabled list, which is otherwise
+    // walked unchanged until the structure changes (most members learn it on their first call).
+    // Leaving early, the half-compacted list is rebuilt before its next use.
+    size_t kept = 0;
     for (size_t k = 0; k < list.enabled.size(); ++k) {
         const size_t at = list.enabled[k];
-        if (!callAt(at)) return;
+        if (!callAt(at)) {
+            list.version = ~0ull;
+            return;
+        }
+        if (!(list.members[at]->deafTo_ & deafBit)) list.enabled[kept++] = at;
         if (structureVersion_ != version) {
+            list.version = ~0ull;
             for (size_t i = at + 1; i < list.members.size(); ++i)
                 if (!callAt(i)) return;
             return;
         }
     }
+    list.enabled.resize(kept);
 }
 
 void Runtime::Tick(float realDt) {
