@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/data/ComponentRegistry.h"
@@ -16,13 +17,15 @@ void CanvasGroup::Reflect(Reflector& r) {
 }
 
 GroupState ApplyGroups(GameObject& object, GroupState s) {
-    for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    // Asked every frame by each selectable for its whole line of ancestors: no list is made.
+    object.ForEachComponent([&s](Component* c) {
+        auto* g = ComponentCast<CanvasGroup>(c);
+        if (!g || !g->enabled()) return;
         if (g->ignoreParentGroups) s = {};
         s.alpha *= mathf::Clamp01(g->alpha);
         s.interactable = s.interactable && g->interactable;
         s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-    }
+    });
     return s;
 }
 
