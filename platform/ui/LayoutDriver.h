@@ -1,6 +1,7 @@
 #pragma once
+#include <bit>
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 
 // A component that sets RectTransform values during layout: DriveSelf before its own element is
 // placed (SafeArea fits the anchors), DriveChildren before the children are placed (layout groups).
@@ -22,9 +23,11 @@ public:
     }
 };
 
-// Mixes one input into a layout key.
+// Mixes one input into a layout key: its bits, with both zeros alike (the standard float hash
+// calls a byte hasher, which every canvas paid for each frame).
 inline void MixLayoutKey(std::size_t& key, float v) {
-    key ^= std::hash<float>{}(v) + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2);
+    const std::size_t bits = v == 0.0f ? 0u : std::bit_cast<std::uint32_t>(v);
+    key ^= bits + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2);
 }
 
 }  // namespace vk

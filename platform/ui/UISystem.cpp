@@ -164,7 +164,7 @@ void Mix(std::size_t& key, std::size_t v) {
     key ^= v + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2);
 }
 void MixFloat(std::size_t& key, float f) {
-    Mix(key, std::hash<float>{}(f));
+    MixLayoutKey(key, f);
 }
 
 void CollectDrivers(GameObject& o, std::vector<std::pair<Component*, LayoutDriver*>>& out) {
@@ -183,8 +183,8 @@ bool UISystem::LayoutKey(Canvas& canvas, std::size_t& key) {
     Mix(key, static_cast<std::size_t>(Screen::width()));
     Mix(key, static_cast<std::size_t>(Screen::height()));
     const Rect safe = Screen::safeArea();
-    for (float f :
-         {safe.x, safe.y, safe.width, safe.height, canvas.scaleFactor(), canvas.size().x, canvas.size().y})
+    const Vector2 size = canvas.size();
+    for (float f : {safe.x, safe.y, safe.width, safe.height, canvas.scaleFactor(), size.x, size.y})
         MixFloat(key, f);
     const Transform& t = canvas.transform();
     for (float f :
