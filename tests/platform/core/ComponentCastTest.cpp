@@ -1,10 +1,10 @@
-#include "platform/core/ComponentCast.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "platform/core/ComponentCast.h"
 
 using namespace vk;
 
