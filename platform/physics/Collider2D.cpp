@@ -228,7 +228,10 @@ void Collider2D::Rebuild() {
     const Affine2 m = InBodyFrame(t.World(), *body_);
     built_[0] = m.a, built_[1] = m.b, built_[2] = m.c, built_[3] = m.d, built_[4] = m.tx, built_[5] = m.ty;
 
-    std::vector<BuiltShape> shapes;
+    // Animated colliders are rebuilt every step: their shapes pass through one list per thread
+    // (nothing below calls back into a rebuild).
+    thread_local std::vector<BuiltShape> shapes;
+    shapes.clear();
     ShapeBuilder builder(m, shapes, this);
     BuildShapes(builder);
     const bool reshaped = sameBody && Reshape(fixtures_, isTrigger_, shapes);
