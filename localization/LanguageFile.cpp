@@ -8,12 +8,12 @@ namespace vk {
 
 std::unique_ptr<LanguageFile> LanguageFile::Parse(std::string_view text) {
     auto file = std::make_unique<LanguageFile>();
-    file->table_ = IniTable::Parse(text);
+    file->table_ = std::make_shared<const IniTable>(IniTable::Parse(text));
     return file;
 }
 
 // The file is read and parsed once per process (every solver playthrough starts a fresh runtime
-// that loads it again); each load gets its own copy of the table.
+// that loads it again); every load shares that one read-only table.
 std::unique_ptr<LanguageFile> LanguageFile::Load(const std::string& resourcePath) {
     ContentLoad content;  // around the cache too: what the first reading logged is logged again
     auto table = AssetCache::Get<IniTable>("language-table", resourcePath, [&] {
@@ -38,19 +38,19 @@ std::unique_ptr<LanguageFile> LanguageFile::Load(const std::string& resourcePath
         return read;
     });
     auto file = std::make_unique<LanguageFile>();
-    file->table_ = *table;
+    file->table_ = std::move(table);
     return file;
 }
 
 std::string LanguageFile::GetValue(const std::string& section, const std::string& key,
                                    const std::string& fallback) const {
     std::lock_guard<std::mutex> guard(lock_);
-    return table_.GetString(section, key, fallback);
+    return table_->GetString(section, key, fallback);
 }
 
 bool LanguageFile::HasSection(const std::string& section) const {
     std::lock_guard<std::mutex> guard(lock_);
-    return table_.HasSection(section);
+    return table_->HasSection(section);
 }
 
 }  // namespace vk

@@ -27,10 +27,10 @@ public:
                          const std::string& fallback = "") const;
     bool HasSection(const std::string& section) const;
     // In the order they first appear.
-    const std::vector<std::string>& SectionNames() const { return table_.SectionNames(); }
+    const std::vector<std::string>& SectionNames() const { return table_->SectionNames(); }
 
 private:
-    IniTable table_;
+    std::shared_ptr<const IniTable> table_ = std::make_shared<const IniTable>();
     mutable std::mutex lock_;
 };
 
