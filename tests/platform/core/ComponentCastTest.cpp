@@ -43,7 +43,9 @@ TEST(ComponentCast, AnswersAsDynamicCastForManyTypesAsked) {
             Tagged* want = dynamic_cast<Tagged*>(c.get());
             Tagged* got = ComponentCast<Tagged>(c.get());
             ASSERT_EQ(got, want) << "round " << round << ", " << typeid(*c).name();
-            if (want) EXPECT_NE(static_cast<void*>(got), static_cast<void*>(c.get()));
+            if (want) {
+                EXPECT_NE(static_cast<void*>(got), static_cast<void*>(c.get()));
+            }
             EXPECT_EQ(ComponentCast<WithTag<7>>(c.get()), dynamic_cast<WithTag<7>*>(c.get()));
             EXPECT_EQ(ComponentCast<Plain<39>>(c.get()), dynamic_cast<Plain<39>*>(c.get()));
         }
