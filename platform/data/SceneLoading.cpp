@@ -20,6 +20,7 @@ bool Build(Runtime& runtime, const std::string& sceneName) {
         Log::Error(path + ": not a scene file (it has no \"objects\" list)");
         return false;
     }
+    if (Templates::BuildSceneCopy(runtime, path, *scene)) return true;
     TemplateBuilder builder(runtime);
     builder.BuildScene(*scene);
     builder.ResolveReferences();

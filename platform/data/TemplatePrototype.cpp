@@ -16,27 +16,31 @@ std::shared_ptr<const TemplatePrototype> TemplatePrototype::Make(const Template&
     {
         Runtime::AwakeBatch hold(scratch);
         TemplateBuilder builder(scratch);
-        GameObject* root = builder.BuildTemplate(tpl, nullptr);
+        std::vector<GameObject*> roots;
+        if (tpl.isScene)
+            roots = builder.BuildScene(tpl);
+        else if (GameObject* root = builder.BuildTemplate(tpl, nullptr))
+            roots.push_back(root);
         builder.ResolveReferences();
-        if (root) {
-            ok = prototype->Take(*root) && prototype->Verify(scratch);
+        if (!roots.empty()) {
+            ok = prototype->Take(roots) && prototype->Verify(scratch);
             // Gone before the batch ends, so none of it wakes up.
-            scratch.DestroyImmediate(root);
+            for (GameObject* root : roots) scratch.DestroyImmediate(root);
         }
     }
     if (!ok) return nullptr;
     return prototype;
 }
 
-bool TemplatePrototype::Take(GameObject& root) {
-    std::vector<GameObject*> tree{&root};
+bool TemplatePrototype::Take(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> tree = roots;
     for (size_t i = 0; i < tree.size(); ++i)
         for (Transform* child : tree[i]->transform().children()) tree.push_back(&child->gameObject());
     // Creation order, which is the runtime's object order.
     std::unordered_map<const GameObject*, int> objectIndex;
     for (GameObject* o : tree) objectIndex.emplace(o, 0);
     std::vector<GameObject*> ordered;
-    for (const auto& o : root.runtime().Objects())
+    for (const auto& o : roots.front()->runtime().Objects())
         if (objectIndex.count(o.get())) ordered.push_back(o.get());
     for (size_t i = 0; i < ordered.size(); ++i) objectIndex[ordered[i]] = static_cast<int>(i);
 
@@ -56,7 +60,8 @@ bool TemplatePrototype::Take(GameObject& root) {
         rec.layer = o->layer;
         rec.active = o->activeSelf();
         Transform* parent = o->transform().parent();
-        rec.parent = o == &root ? -1 : objectIndex[&parent->gameObject()];
+        const bool isRoot = std::find(roots.begin(), roots.end(), o) != roots.end();
+        rec.parent = isRoot ? -1 : objectIndex[&parent->gameObject()];
         rec.position = o->transform().localPosition();
         rec.rotation = o->transform().localRotation();
         rec.scale = o->transform().localScale();
@@ -87,15 +92,10 @@ bool TemplatePrototype::Take(GameObject& root) {
 bool TemplatePrototype::Verify(Runtime& scratch) const {
     std::vector<Component*> parts;
     bool ok = true;
-    GameObject* copy = Build(scratch, nullptr, parts, ok);
+    const std::vector<GameObject*> made = Build(scratch, nullptr, parts, ok);
     if (ok) {
         std::unordered_map<const GameObject*, int> objectIndex;
-        std::vector<GameObject*> tree{copy};
-        for (size_t i = 0; i < tree.size(); ++i)
-            for (Transform* child : tree[i]->transform().children()) tree.push_back(&child->gameObject());
-        for (const auto& o : scratch.Objects())
-            if (std::find(tree.begin(), tree.end(), o.get()) != tree.end())
-                objectIndex.emplace(o.get(), static_cast<int>(objectIndex.size()));
+        for (size_t i = 0; i < made.size(); ++i) objectIndex.emplace(made[i], static_cast<int>(i));
         std::unordered_map<const Component*, int> componentIndex;
         for (size_t k = 0; k < parts.size(); ++k) componentIndex.emplace(parts[k], static_cast<int>(k));
         const FieldRecording::ObjectIndex indexOfObject = [&](const GameObject* o) {
@@ -111,18 +111,20 @@ bool TemplatePrototype::Verify(Runtime& scratch) const {
             ok = again.Record(*parts[k], indexOfObject, indexOfComponent) && again == parts_[k].fields;
         }
     }
-    if (copy) scratch.DestroyImmediate(copy);
+    for (size_t i = 0; i < made.size(); ++i)
+        if (objects_[i].parent < 0) scratch.DestroyImmediate(made[i]);
     return ok;
 }
 
 GameObject* TemplatePrototype::Instantiate(Runtime& runtime, Transform* parent) const {
     std::vector<Component*> parts;
     bool ok = true;
-    return Build(runtime, parent, parts, ok);
+    const std::vector<GameObject*> made = Build(runtime, parent, parts, ok);
+    return made.empty() ? nullptr : made[0];
 }
 
-GameObject* TemplatePrototype::Build(Runtime& runtime, Transform* parent, std::vector<Component*>& parts,
-                                     bool& ok) const {
+std::vector<GameObject*> TemplatePrototype::Build(Runtime& runtime, Transform* parent,
+                                                  std::vector<Component*>& parts, bool& ok) const {
     std::vector<GameObject*> made(objects_.size());
     for (size_t i = 0; i < objects_.size(); ++i) {
         const Object& o = objects_[i];
@@ -151,7 +153,7 @@ GameObject* TemplatePrototype::Build(Runtime& runtime, Transform* parent, std::v
         if (!objects_[i].active) made[i]->SetActive(false);
         made[i]->transform().hasChanged = objects_[i].hasChanged;
     }
-    return made.empty() ? nullptr : made[0];
+    return made;
 }
 
 }  // namespace vk

@@ -152,6 +152,14 @@ void UsePrototypes(bool on) {
     gUsePrototypes = on;
 }
 
+bool BuildSceneCopy(Runtime& runtime, const std::string& path, const Template& scene) {
+    if (!gUsePrototypes || !scene.isScene) return false;
+    auto prototype = PrototypeOf(path, scene);
+    if (!prototype) return false;
+    prototype->Instantiate(runtime, nullptr);
+    return true;
+}
+
 GameObject* Instantiate(const std::string& path, Transform* parent) {
     return BuildFromPath(path, parent, nullptr, 0);
 }

@@ -14,6 +14,7 @@
 namespace vk {
 
 class GameObject;
+class Runtime;
 class Transform;
 
 struct Template {
@@ -39,6 +40,10 @@ void ClearCache();
 // over and over (the level solver). A template whose components cannot be copied from data is
 // built as usual.
 void UsePrototypes(bool on);
+// With prototypes in use on this thread, builds the scene file at `path` in `runtime` from its
+// prototype (inside the caller's awake batch) and returns true; false when prototypes are off or
+// the scene cannot be copied from data, and the caller builds it from the file.
+bool BuildSceneCopy(Runtime& runtime, const std::string& path, const Template& scene);
 
 // Builds a copy of the template under `parent` (null: at the root). Without a position the root
 // keeps the template's own local position and rotation; with one, it is placed there in world space.

@@ -4,6 +4,7 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/ObjectTreeWriter.h"
+#include "platform/data/SceneLoading.h"
 #include "platform/data/TemplatePrototype.h"
 #include "tests/platform/data/TemplateTestSupport.h"
 
@@ -42,6 +43,14 @@ std::string Shape(GameObject& root) {
     for (GameObject* o : tree)
         out += "\n" + o->name + (o->activeInHierarchy() ? " active" : " inactive") +
                (o->transform().hasChanged ? " moved" : "");
+    return out;
+}
+
+// Every root of a runtime's scene in the runtime's order, as Shape sees it.
+std::string SceneShape(Runtime& rt) {
+    std::string out;
+    for (const auto& o : rt.Objects())
+        if (!o->transform().parent()) out += Shape(*o) + "\n--\n";
     return out;
 }
 
@@ -146,4 +155,33 @@ TEST_F(TemplatePrototypes, InstantiatingByPathUsesThemOnlyWhenAsked) {
     EXPECT_EQ(copied->target.get(), At(placed, "Door"));
     EXPECT_EQ(read->target.get(), At(built, "Door"));
     EXPECT_EQ(copied->waypoints.size(), read->waypoints.size());
+}
+
+TEST_F(TemplatePrototypes, AScenePlaysLikeItsFileRootByRootWithReferencesAcrossRoots) {
+    auto scene = Templates::Load("Scenes/First");
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(TemplatePrototype::Make(*scene)) << "the scene copies from data";
+    struct Loaded {
+        std::string shape;
+        bool spawnerSawItsEnemy = false;
+    };
+    auto load = [](bool prototypes) {
+        Loaded out;
+        Runtime rt;
+        SceneLoading::Install(rt);
+        Templates::UsePrototypes(prototypes);
+        rt.LoadScene("First");
+        rt.FlushSceneLoad();
+        Templates::UsePrototypes(false);
+        out.shape = SceneShape(rt);
+        auto* spawner = rt.Find("Spawner")->GetComponent<TplMover>();
+        out.spawnerSawItsEnemy = spawner->awakeSawTarget && spawner->target.get() == rt.Find("Enemy");
+        return out;
+    };
+    const Loaded built = load(false);
+    const Loaded copied = load(true);
+    EXPECT_EQ(copied.shape, built.shape);
+    EXPECT_TRUE(built.spawnerSawItsEnemy);
+    EXPECT_TRUE(copied.spawnerSawItsEnemy);
+    EXPECT_TRUE(Errors().empty());
 }
