@@ -148,13 +148,18 @@ int RunGame(const Options& o) {
                   << ")\n";
         return 2;
     }
-    // One copy of the game per data folder: two would write over each other's saves.
-    std::string lockError;
-    if (!DataFolder::Lock(lockError)) {
+    // One copy of the game per data folder: two would write over each other's saves. On a folder
+    // that takes no writes the game still plays; each save then fails with its reason and notice.
+    std::string lockError, unlocked;
+    if (!DataFolder::Lock(lockError, &unlocked)) {
         std::cerr << "vantor: " << lockError << '\n';
         return 1;
     }
-    DataFolder::Recover();
+    if (unlocked.empty())
+        DataFolder::Recover();
+    else
+        Log::Error("[SAVE GAME] The data folder " + DataFolder::Path() + " takes no writes (" + unlocked +
+                   "): the game goes on, but nothing it saves can be kept");
     if (o.cloudSignedIn) SavedGameService::SetSignedIn(true);
     // Saves are written off the frame loop, and everything queued reaches the disk before exit.
     SaveWriter::Start();

@@ -233,7 +233,7 @@ bool Rename(const std::string& from, const std::string& to) {
     return !ec;
 }
 
-bool Lock(std::string& error) {
+bool Lock(std::string& error, std::string* unlockedReason) {
     if (LockFd() >= 0) return true;
     std::string why;
     if (!MakeFolder(&why)) {
@@ -242,9 +242,15 @@ bool Lock(std::string& error) {
     }
     const std::string path = FullPath(kLockName);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int createError = errno;
     if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder still locks
     if (fd < 0) {
-        error = "the data folder " + Folder() + " cannot be locked: " + SystemReason(errno);
+        const bool takesNoWrites = createError == EROFS || createError == EACCES || createError == EPERM;
+        if (takesNoWrites && unlockedReason) {
+            *unlockedReason = SystemReason(createError);
+            return true;
+        }
+        error = "the data folder " + Folder() + " cannot be locked: " + SystemReason(createError);
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -35,8 +35,11 @@ bool Rename(const std::string& fromName, const std::string& toName);
 std::string FullPath(const std::string& fileName);
 
 // Takes the folder's advisory lock for this process (kept until Unlock or exit). False, with
-// `error` set, when another process holds it or the folder cannot be used.
-bool Lock(std::string& error);
+// `error` set, when another process holds it or the folder cannot be used. A folder that takes no
+// writes at all (read-only, or not this user's to write), where not even the lock file can be
+// made, needs no lock, for this copy can change nothing there: given `unlockedReason`, that case
+// returns true without the lock and sets it to the system's reason.
+bool Lock(std::string& error, std::string* unlockedReason = nullptr);
 void Unlock();
 // Finishes a group of writes a crash interrupted, and removes temporary files of runs that died.
 // Only call it while holding the lock.

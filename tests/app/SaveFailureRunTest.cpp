@@ -35,6 +35,9 @@ TEST(SaveFailureRun, AReadOnlyOrFullDataFolderKeepsTheEarlierSaveAndTellsThePlay
     };
     const Case cases[] = {
         {"read-only", "mount -o remount,ro \"$D\"", "Read-only file system"},
+        // Not even the lock file can be made there: the game plays on without it.
+        {"read-only, no lock file yet", "rm -f \"$D/.lock\"; mount -o remount,ro \"$D\"",
+         "Read-only file system"},
         {"full disk", "dd if=/dev/zero of=\"$D/filler\" bs=1k count=1024 2>/dev/null || true",
          "No space left on device"},
     };
