@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Resources.h"
 #include "platform/data/Templates.h"
 #include "profile/UserPreferences.h"
@@ -72,7 +73,7 @@ bool GameEndPermissions::CanRateAppBeShow() {
 void GameEndPermissions::IncreaseCompletedGames() {
     PlayerData* p = UserPreferences::Live();
     if (!p) return;
-    ++p->completedGamesNumber;
+    p->completedGamesNumber = SaturatingAdd(p->completedGamesNumber, 1);
     UserPreferences::SaveLive();
 }
 
@@ -96,8 +97,8 @@ GameEndPermissions::AdsResult GameEndPermissions::RequestAd(bool /*won*/) {
 GameEndPermissions::AdsResult GameEndPermissions::ShowRestartAd() {
     PlayerData* p = UserPreferences::Live();
     if (!p) return {};
-    ++p->completedGamesNumber;
-    ++p->gameRestarts;
+    p->completedGamesNumber = SaturatingAdd(p->completedGamesNumber, 1);
+    p->gameRestarts = SaturatingAdd(p->gameRestarts, 1);
     UserPreferences::SaveLive();
     AdsResult result;
     if (CanRestartAdBeShow()) result.adDisplayed = ShowAd();
@@ -113,7 +114,7 @@ bool GameEndPermissions::ShowAd() {
     }
     // Saved now, not with some later save: a player who quits during the advert would otherwise
     // lose the count, and the offer that comes with every few interstitials would slip.
-    ++p->displayedInterstitialAdsNumber;
+    p->displayedInterstitialAdsNumber = SaturatingAdd(p->displayedInterstitialAdsNumber, 1);
     UserPreferences::SaveLive();
     if (AdsController* ads = AdsController::instance()) ads->ShowInterstitialAd();
     YandexAnalyticsController::AdsAvailable("interstitial", "level_finish", "success");

@@ -6,6 +6,7 @@
 #include "menus/BackManager.h"
 #include "menus/CanvasPanelAnimation.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/ComponentRegistry.h"
@@ -40,7 +41,7 @@ void UI_AdsDiscountPanel::Awake() {
     if (!BackManager::IsQuitting())
         if (BackManager* back = BackManager::instance()) registered_ = back->RegisterObject(this);
     const int seconds = discountTimes.GetDiscountTime(profile->displayedAdsDiscounts);
-    ++profile->displayedAdsDiscounts;
+    profile->displayedAdsDiscounts = SaturatingAdd(profile->displayedAdsDiscounts, 1);
     UserPreferences::SaveLive();
     // Bought from this panel (or anywhere) while it is up: nothing left to offer.
     noAdsHandler_ = GameActions::NoAdsIAPObtained.Add([this] { OnNoAdsObtained(); });

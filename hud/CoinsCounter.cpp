@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/data/ComponentRegistry.h"
@@ -63,7 +64,7 @@ void CoinsCounter::IncrementCounter(int value) {
     }
     scaleDelay = kScaleDelay;
     rotationDelay = kRotationDelay;
-    counterValue += value;
+    counterValue = SaturatingAdd(counterValue, value);
     ShowValue();
 }
 

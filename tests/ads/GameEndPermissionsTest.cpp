@@ -3,6 +3,7 @@
 // no-ads silences all of it. The interstitial is always ready here unless a case says otherwise.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,25 @@ TEST_F(GameEndPermissionsTest, RestartsCountAsGamesAndEveryThirdBringsAnIntersti
     Profile().completedGamesNumber = 2;  // too few games yet
     Profile().gameRestarts = 2;
     EXPECT_FALSE(GameEndPermissions::ShowRestartAd().AdDisplayed());
+}
+
+// A profile whose counters are at the top of their range (a player of many years, or a file set so
+// by hand) keeps them there: each wrapped to a large negative number that the next start refused.
+TEST_F(GameEndPermissionsTest, CountersAtTheTopOfTheirRangeStayThere) {
+    const int top = std::numeric_limits<int>::max();
+    Profile().completedGamesNumber = top;
+    Profile().gameRestarts = top;
+    Profile().displayedInterstitialAdsNumber = top;
+    GameEndPermissions::IncreaseCompletedGames();
+    GameEndPermissions::ShowRestartAd();
+    GameEndPermissions::ShowAd();
+    EXPECT_EQ(Profile().completedGamesNumber, top);
+    EXPECT_EQ(Profile().gameRestarts, top);
+    EXPECT_EQ(Profile().displayedInterstitialAdsNumber, top);
+    LogCapture log;
+    const PlayerData saved = prefs_->LoadFromFile();
+    EXPECT_EQ(saved.completedGamesNumber, top) << "saved as it is and read back clean";
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 TEST_F(GameEndPermissionsTest, OwningNoAdsOrHavingNoAdvertReadyMeansNothingIsShown) {
