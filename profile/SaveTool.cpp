@@ -56,6 +56,9 @@ std::optional<std::string> KeyForName(const std::string& name) {
 }
 
 std::optional<std::string> ReadWhole(const std::string& path) {
+    // A folder opens as a stream too, and reading it throws.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream f(path, std::ios::binary);
     if (!f) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());

@@ -223,12 +223,14 @@ TEST_F(ProfileCloudTest, ReadFailuresLeaveTheLocalRecordInUse) {
         std::string cloudData;
         LogLevel level;
         std::string line;
+        bool dataIsAFolder = false;  // reading one threw out of the game
     } cases[] = {
         {SavedGameRequestStatus::TimeoutError, "", LogLevel::Warning,
          "[LOAD GAME] Failed to open file, status: TimeoutError"},
         {std::nullopt, "", LogLevel::Info, "[LOAD GAME] Loaded empty string - returning"},
         {std::nullopt, "garbage, not a container", LogLevel::Error,
          "[LOAD GAME] Cannot decode the remote save: the text is not valid Base64"},
+        {std::nullopt, "", LogLevel::Info, "[LOAD GAME] Loaded empty string - returning", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -237,6 +239,9 @@ TEST_F(ProfileCloudTest, ReadFailuresLeaveTheLocalRecordInUse) {
             SavedGameMetadata other;
             ASSERT_TRUE(games.PlaceConflictingCopy(UserPreferences::GPGSSaveName, B(c.cloudData), other));
         }
+        if (c.dataIsAFolder)
+            std::filesystem::create_directories(std::filesystem::path(Path("cloud")) /
+                                                UserPreferences::GPGSSaveName / "data.bin");
         games.SetForcedStatus(c.forced);
         LogCapture log;
         up_->LoadRemote();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -66,6 +67,17 @@ TEST_F(SaveToolTest, DamagedFilesGiveOneLineErrorsAndAFailingExit) {
     Result missing = Run({"show", "--data-dir", Path("nowhere")});
     EXPECT_EQ(missing.code, 1);
     EXPECT_EQ(missing.err, "vantor-save: no data folder at " + Path("nowhere") + "\n");
+
+    // A folder in a save's place opens as a stream, and reading it threw out of the tool.
+    ASSERT_TRUE(DataFolder::Remove("userPreferences.dat"));
+    std::filesystem::create_directory(Path("userPreferences.dat"));
+    const std::string notOpened = "vantor-save: " + Path("userPreferences.dat") + ": cannot be opened\n";
+    Result folder = Run({"show", "--data-dir", dir_});
+    EXPECT_EQ(folder.code, 1);
+    EXPECT_EQ(folder.err.rfind(notOpened, 0), 0u) << folder.err;
+    Result folderDecrypt = Run({"decrypt", Path("userPreferences.dat")});
+    EXPECT_EQ(folderDecrypt.code, 1);
+    EXPECT_EQ(folderDecrypt.err, notOpened);
 }
 
 TEST_F(SaveToolTest, DecryptAndEncryptPickTheKeyByFileName) {

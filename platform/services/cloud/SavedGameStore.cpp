@@ -17,6 +17,9 @@ constexpr const char* kData = "data.bin";
 constexpr const char* kMeta = "meta.json";
 
 std::optional<Bytes> ReadBytes(const fs::path& path) {
+    // A folder opens as a stream too, and reading it throws.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
