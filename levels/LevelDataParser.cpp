@@ -51,7 +51,11 @@ std::vector<LevelData> ParseLevelData(const std::string& levelDataFilePath) {
     const std::string file = Resources::Resolve(levelDataFilePath).value_or(levelDataFilePath);
     IniTable table = IniTable::Parse(*text);
     table.LogStrayLines(file);
-    return Parse(table, &file);
+    std::vector<LevelData> levels = Parse(table, &file);
+    // An empty or wholly garbled table would otherwise leave a menu whose buttons lead nowhere,
+    // with nothing in the log.
+    if (levels.empty() && !table.HasSection("Level_1")) Log::Error(file + ": has no [Level_1]: no levels");
+    return levels;
 }
 
 std::vector<LevelData> ParseLevelData(const IniTable& table) {

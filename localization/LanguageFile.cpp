@@ -25,6 +25,7 @@ std::unique_ptr<LanguageFile> LanguageFile::Load(const std::string& resourcePath
         auto read = std::make_shared<const IniTable>(IniTable::Parse(*text));
         const std::string name = Resources::Resolve(resourcePath).value_or(resourcePath);
         read->LogStrayLines(name);
+        if (read->SectionNames().empty()) Log::Error(name + ": holds no strings: its texts are empty");
         // A string id whose text line was lost or mistyped shows nothing: say so once per file.
         std::string first;
         int textless = 0;

@@ -147,6 +147,13 @@ TEST_F(DamagedAssets, OneErrorNamesTheFileAndWhereAndTheRestStillLoads) {
              auto table = LanguageFile::Load("Languages/Strings_English");
              return table->GetValue("world_3_name", "text") == "Haunted Keep";
          }},
+        // Empty tables: nothing to load, but each says so once, naming the file.
+        {"an empty language table", english, "", "", ": holds no strings",
+         [] {
+             return LanguageFile::Load("Languages/Strings_English")->GetValue("world_1_name", "text") == "";
+         }},
+        {"an empty level table", "LevelsData.txt", "\n", "", ": has no [Level_1]",
+         [] { return LevelDataParser::ParseLevelData("LevelsData").empty(); }},
         {"a scene with a size that is no number", "Scenes/Loading.json",
          ShippedWith("Scenes/Loading.json", "\"orthographicSize\": 9.6", "\"orthographicSize\": \"wide\""),
          "Scenes/Loading", "Main Camera: field 'orthographicSize'",
