@@ -11,6 +11,7 @@
 #include "app/vantor/ScriptedInput.h"
 #include "app/vantor/StartUpReport.h"
 #include "core/SceneNames.h"
+#include "levels/GameModeDataManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Camera.h"
@@ -220,6 +221,15 @@ int RunGame(const Options& o) {
         // Without a script only a person at the window can still shoot.
         if (levelRun && (script.active() || o.headless))
             levelRun->inputPending = [&script] { return script.pending(); };
+        if (levelRun && o.throughLevel) {
+            // Refused before the first level is played, not once the run gets there.
+            const GameModeData* catalogue = GameModeDataManager::instance()->GetGameModeData(levelRun->mode);
+            if (!catalogue || !catalogue->GetLevel(*o.throughLevel)) {
+                std::cerr << "vantor: --through-level: there is no " << GameModeName(levelRun->mode)
+                          << " level " << *o.throughLevel << '\n';
+                return 2;
+            }
+        }
         if (levelRun && o.level) levelRun->lastLevel = o.throughLevel.value_or(*o.level);
         if (levelRun && !o.scriptDir.empty())
             levelRun->onNextLevel = [&](int level) {
