@@ -24,6 +24,7 @@
 #include "profile/UserPreferences.h"
 #include "session/GameController.h"
 #include "session/LevelPrefabData.h"
+#include "session/UnloadableContent.h"
 
 namespace vk {
 
@@ -64,7 +65,7 @@ int BonusGameController::CoinsToPay() const {
 void BonusGameController::Awake() {
     if (!bonusLevelsLibrary) bonusLevelsLibrary = &BonusLevelsLibrary::Shared();
     RegisterHandlers();
-    SpawnLevel();
+    unplayable_ = !SpawnLevel();
 
     // Entering is visiting: a restart or a quit from here never offers the level again.
     if (UserPreferences* prefs = UserPreferences::instance()) {
@@ -80,24 +81,25 @@ void BonusGameController::Awake() {
     GameController::SetDestroyShots(false);
 }
 
-void BonusGameController::SpawnLevel() {
+bool BonusGameController::SpawnLevel() {
     const std::string path = bonusLevelsLibrary->GetLevelToSpawn();
-    if (path.empty()) return;  // logged by the library
+    if (path.empty()) return false;  // logged by the library
     GameObject* spawned = Templates::Instantiate(path);
     if (!spawned) {
         Log::Error("Bonus level template " + path + " could not be made");
-        return;
+        return false;
     }
     auto* prefabData = spawned->GetComponent<LevelPrefabData>();
     if (!prefabData) {
         Log::Error(spawned->name + " prefab doesn't have script LevelPrefabData which is really needed!");
-        return;
+        return false;
     }
     Camera* camera = mainCamera ? mainCamera.get() : Camera::main();
-    if (!camera) return;
+    if (!camera) return true;
     if (auto size = CameraData::Load(cameraData).GetCameraSize(prefabData->levelSize))
         camera->FitWidth(*size);
     if (levelBackground) levelBackground->SetBackground(1);
+    return true;
 }
 
 void BonusGameController::RegisterHandlers() {
@@ -134,6 +136,12 @@ void BonusGameController::Play(const std::string& sound) const {
 // --- play -----------------------------------------------------------------------------------------
 
 void BonusGameController::Start() {
+    // As in the game room: the scene change that built this room is over, so the loading screen
+    // takes the way back.
+    if (unplayable_) {
+        UnloadableContent::LevelFailed(gameObject().runtime());
+        return;
+    }
     StartRoutine(BonusStart());
 }
 

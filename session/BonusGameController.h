@@ -59,12 +59,13 @@ public:
 private:
     void RegisterHandlers();
     void UnregisterHandlers();
-    void SpawnLevel();
+    bool SpawnLevel();  // false when the level could not be set up
     void Play(const std::string& sound) const;
     Routine BonusStart();
     Routine WinSequence();
 
     bool registered_ = false;
+    bool unplayable_ = false;  // the level could not be set up: Start leaves the room
     int shotsFired_ = 0;
     int multiplierListener_ = 0;
 };
