@@ -43,6 +43,8 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
 #include "player/BulletBehaviour.h"
+#include "player/CharacterController.h"
+#include "player/CharacterWithGrenadeController.h"
 #include "player/GrenadeBehaviour.h"
 #include "player/RocketBehaviour.h"
 #include "profile/PlayerCurrency.h"
@@ -90,6 +92,15 @@ void SaveLevelCompleted(GameMode mode, int absoluteLevelId, int stars) {
         prefs->playerData.levelsCompleted = SaturatingAdd(prefs->playerData.levelsCompleted, 1);
         prefs->Save();
     }
+}
+
+// A level whose shot cannot be made could never be played: every press would fire nothing.
+bool ShotsCanBeMade(GameObject& level) {
+    for (auto* gun : level.GetComponentsInChildren<CharacterController>(true))
+        if (!Templates::Load(gun->bulletTemplate)) return false;
+    for (auto* thrower : level.GetComponentsInChildren<CharacterWithGrenadeController>(true))
+        if (!Templates::Load(thrower->grenadeTemplate)) return false;
+    return true;
 }
 }  // namespace
 
@@ -161,6 +172,7 @@ bool GameController::SpawnLevel() {
         Log::Error(spawned->name + " prefab doesn't have script LevelPrefabData which is really needed!");
         return false;
     }
+    if (!ShotsCanBeMade(*spawned)) return false;  // the template's error is logged
 
     Camera* camera = mainCamera ? mainCamera.get() : Camera::main();
     if (camera) {
