@@ -18,21 +18,16 @@
 #include "profile/DES.h"
 #include "profile/StorageSettings.h"
 #include "tests/profile/HandMadeProfile.h"
+#include "tests/support/FileText.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 using namespace vk;
+using test::FileText;
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The keys of the shipped storage settings, whatever roots the test process has.
 StorageSettings ShippedKeys() {

@@ -7,25 +7,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tests/support/FileText.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 using namespace vk;
+using test::FileText;
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 TEST(SaveFailureRun, AReadOnlyOrFullDataFolderKeepsTheEarlierSaveAndTellsThePlayer) {
     struct Case {
