@@ -177,8 +177,13 @@ bool WriteTogether(const std::vector<FileWrite>& files, std::string* reason) {
     if (files.empty()) return true;
     auto fail = [&](const std::string& what, const std::vector<std::string>& temporaries) {
         RemoveTemporaries(temporaries);
-        Log::Error("[SAVE GAME] Could not save " + what + " in " + Folder() + ": " + why +
-                   (files.size() == 1 ? "; the earlier file is kept" : "; the earlier files are kept"));
+        std::error_code ec;
+        size_t earlier = 0;
+        for (const auto& f : files) earlier += fs::exists(FullPath(f.name), ec);
+        const char* kept = earlier == 0   ? "; nothing was written"
+                           : earlier == 1 ? "; the earlier file is kept"
+                                          : "; the earlier files are kept";
+        Log::Error("[SAVE GAME] Could not save " + what + " in " + Folder() + ": " + why + kept);
         SetReason(reason, why);
         return false;
     };

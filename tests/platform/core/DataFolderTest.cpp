@@ -221,6 +221,12 @@ TEST_F(DataFolderTest, FullDiskAndReadOnlyFolderKeepTheEarlierFileAndSayWhy) {
         if (reason != "Read-only file system") return 17;
         if (DataFolder::ReadText("userPreferences.dat") != std::optional<std::string>("room again"))
             return 18;
+        // A first save that fails keeps no earlier file, and the line does not claim one.
+        LogCapture first;
+        if (DataFolder::WriteText("pgrs_1.bin", "not written")) return 19;
+        if (first.Lines().size() != 1 ||
+            first.Lines()[0].text.find("Read-only file system; nothing was written") == std::string::npos)
+            return 20;
         return 0;
     });
     if (status == 77) GTEST_SKIP() << "no private tmpfs mount here";
