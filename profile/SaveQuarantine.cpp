@@ -34,7 +34,7 @@ std::optional<std::string> MoveAside(const std::string& fileName, const std::str
 }
 
 std::optional<std::string> CopyAside(const std::string& fileName, const std::string& text,
-                                     const std::string& reason) {
+                                     const std::string& reason, const std::string& then) {
     auto target = FreeName(fileName);
     std::string why = "no free name for it";
     if (!target || !DataFolder::WriteText(*target, text, &why)) {
@@ -43,7 +43,7 @@ std::optional<std::string> CopyAside(const std::string& fileName, const std::str
         return std::nullopt;
     }
     Log::Error("Could not read all of " + fileName + " (" + reason + "); kept the original as " + *target +
-               " and loaded the readable fields");
+               " and " + then);
     return target;
 }
 

@@ -13,9 +13,10 @@ namespace vk::SaveQuarantine {
 // reason. Returns the new name, or nothing when the file could not be renamed (also logged).
 std::optional<std::string> MoveAside(const std::string& fileName, const std::string& reason);
 // Keeps a copy of `fileName`, whose text the caller has read, under the same kind of name; the file
-// itself stays.
+// itself stays. `then` ends the line logged, saying what the game does next.
 std::optional<std::string> CopyAside(const std::string& fileName, const std::string& text,
-                                     const std::string& reason);
+                                     const std::string& reason,
+                                     const std::string& then = "loaded the readable fields");
 
 // The name MoveAside uses for a file set aside at `when` (before any "-2", "-3" that keeps an
 // earlier copy from the same second).

@@ -11,6 +11,7 @@
 #include "profile/LocalClock.h"
 #include "profile/PlayerDataLimits.h"
 #include "profile/SaveFileReader.h"
+#include "profile/SaveQuarantine.h"
 #include "profile/StorageSettings.h"
 
 namespace vk {
@@ -164,6 +165,7 @@ void UserPreferences::OnRemoteRead(SavedGameRequestStatus status, const std::str
     if (!json) {
         // A damaged cloud copy is ignored; the local record stays in use.
         Log::Error("[LOAD GAME] Cannot decode the remote save: " + error);
+        KeepCloudCopy(text, error);
         return;
     }
     Log::Info("[LOAD GAME] Loaded game: " + *json);
@@ -172,11 +174,20 @@ void UserPreferences::OnRemoteRead(SavedGameRequestStatus status, const std::str
     const std::string source = GPGSSaveName;
     if (!SaveFileReader::Decode(*json, FillRecord(data, source, &PlayerDataLimits::Check), source, faults)) {
         Log::Error("[LOAD GAME] Cannot parse the remote save: " + faults.front());
+        KeepCloudCopy(text, "not a JSON object");
         return;
     }
     for (const auto& fault : faults) Log::Error("[LOAD GAME] " + fault);
+    if (!faults.empty())
+        KeepCloudCopy(text, std::to_string(faults.size()) +
+                                (faults.size() == 1 ? " unreadable field" : " unreadable fields"));
     remoteClean_ = faults.empty();
     remoteData = std::move(data);
+}
+
+void UserPreferences::KeepCloudCopy(const std::string& text, const std::string& reason) {
+    if (!SaveQuarantine::CopyAside(kCloudCopyName, text, reason, "the cloud copy may be written over"))
+        remoteBlockReason_ = "it did not read whole and no copy of it could be kept";
 }
 
 bool UserPreferences::HaveSaveRemotePermission() const {
@@ -199,6 +210,10 @@ void UserPreferences::SaveRemotePreferencessData(const std::string& data) {
     lastRemoteSaveDate = Device::Now();
     if (!SavedGameService::IsSignedIn()) {
         Log::Warning("[SAVE GAME] User not authenticated, remote save failed");
+        return;
+    }
+    if (!remoteBlockReason_.empty()) {
+        Log::Error("[SAVE GAME] Not saving the cloud copy: " + remoteBlockReason_);
         return;
     }
     std::chrono::milliseconds played =

@@ -59,7 +59,10 @@ public:
     void UpdateDateOfPlayerDataSave();
     std::string CreateUserPreferencesJson() { return ""; }
 
-    // Cloud copy. Answers arrive on later frames through the saved-game service.
+    // Cloud copy. Answers arrive on later frames through the saved-game service. One that does not
+    // read whole is kept in the data folder under this name (with the quarantine suffix) before
+    // the next cloud save writes over it: it may hold progress the local file lacks.
+    static constexpr const char* kCloudCopyName = "Vantor_Kell.cloud";
     void LoadRemote();
     void SaveRemote(const std::string& data);
     void TestSave();
@@ -72,11 +75,15 @@ private:
     Routine PlayTimeClock();
     SavedGameService& SavedGames();
     void OnRemoteRead(SavedGameRequestStatus status, const std::string& text);
+    void KeepCloudCopy(const std::string& text, const std::string& reason);
 
     RoutineHandle clock_;
     std::string blockReason_;  // set while the local file must not be written over, saying why
     bool localClean_ = true;   // the last local read had no unreadable field
     bool remoteClean_ = true;  // nor the cloud record in remoteData
+    // Set while the cloud copy must not be written over (it did not read whole and no copy of it
+    // could be kept), saying why.
+    std::string remoteBlockReason_;
 };
 
 }  // namespace vk

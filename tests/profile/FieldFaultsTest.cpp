@@ -228,6 +228,68 @@ TEST_F(FaultyCloudRecordTest, NeverWinsOverACleanLocalProfile) {
     }
 }
 
+// A cloud copy that does not read whole may hold progress the local file lacks (a new device): it is
+// kept in the data folder before the next cloud save writes over it, and where no copy can be
+// kept the cloud is not written.
+TEST_F(FaultyCloudRecordTest, IsKeptAsideBeforeTheNextCloudSaveWritesOverIt) {
+    SavedGameService::SetSignedIn(true);
+    const std::string kept = "Vantor_Kell.cloud.unreadable-20250314T092653Z";
+    const struct {
+        const char* what;
+        std::string cloud;
+        bool copyPossible;
+    } cases[] = {
+        {"wrong-typed field", *DES::EncryptToBase64(R"({"money":"222","levelsCompleted":40})", "Rz7xKd2u"),
+         true},
+        {"not a container", "garbage, not a container", true},
+        {"not an object", *DES::EncryptToBase64("[1, 2]", "Rz7xKd2u"), true},
+        {"every name for the copy taken", "garbage, not a container", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        std::filesystem::remove_all(Path("cloud"));
+        std::filesystem::remove_all(Path(kept));
+        if (!c.copyPossible) {
+            std::filesystem::create_directories(Path(kept));
+            for (int n = 2; n < 1000; ++n)
+                std::filesystem::create_directories(Path(kept) + "-" + std::to_string(n));
+        }
+        auto& service = runtime_->GetOrAdd<SavedGameService>();
+        SavedGameMetadata meta;
+        ASSERT_TRUE(service.PlaceConflictingCopy(
+            UserPreferences::GPGSSaveName, SavedGameService::Bytes(c.cloud.begin(), c.cloud.end()), meta));
+        UserPreferences* up = UserPreferences::instance();
+        Frames(1);
+        up->StartRoutine(up->InitializePlayerData());
+        Frames(10);
+        ASSERT_TRUE(up->loadingCompleted);
+        LogCapture log;
+        up->SaveRemotePreferencessData(*DES::EncryptToBase64(ToJson(up->playerData), "Rz7xKd2u"));
+        Frames(6);
+        std::string stored;
+        service.OpenWithAutomaticConflictResolution(
+            UserPreferences::GPGSSaveName, SavedGameDataSource::ReadCacheOrNetwork,
+            ConflictResolutionStrategy::UseMostRecentlySaved,
+            [&](SavedGameRequestStatus, const SavedGameMetadata& m) {
+                service.ReadBinaryData(m, [&](SavedGameRequestStatus, const SavedGameService::Bytes& b) {
+                    stored.assign(b.begin(), b.end());
+                });
+            });
+        Frames(6);
+        if (c.copyPossible) {
+            EXPECT_EQ(DataFolder::ReadText(kept), std::optional<std::string>(c.cloud));
+            EXPECT_NE(stored, c.cloud) << "the cloud takes the profile once its copy is kept";
+        } else {
+            EXPECT_TRUE(
+                log.Contains(LogLevel::Error,
+                             "[SAVE GAME] Not saving the cloud copy: it did not read whole and no copy "
+                             "of it could be kept"));
+            EXPECT_EQ(stored, c.cloud) << "the only copy stays in the cloud";
+        }
+    }
+}
+
 // Start-up with a signed-in player reads the cloud copy first, and a save copies the profile there.
 TEST_F(FaultyCloudRecordTest, SignedInStartUpLoadsTheCloudCopyAndSavesGoBackToIt) {
     SavedGameService::SetSignedIn(true);
