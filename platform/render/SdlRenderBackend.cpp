@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -114,34 +115,53 @@ void SdlRenderBackend::OutputSize(int& w, int& h) const {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
 }
 
+// In software a texture is itself a surface in memory. It is made ARGB8888 like the target, so
+// blits take SDL's fast blending path, and streaming, so its own pixels can be reached: those
+// are what scaled and turned copies are made from, rather than a second copy of the picture
+// (which held a third of the window's memory).
+SDL_Texture* SdlRenderBackend::SoftwareTexture(SDL_Surface* surface, SDL_Surface*& pixels) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!converted) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       converted->w, converted->h);
+    void* memory = nullptr;
+    int pitch = 0;
+    if (t && SDL_LockTexture(t, nullptr, &memory, &pitch) == 0) {
+        // The software renderer hands out the texture's own surface, which stays where it is for
+        // the texture's life (a streaming texture is never run-length encoded).
+        const auto* from = static_cast<const Uint8*>(converted->pixels);
+        for (int y = 0; y < converted->h; ++y)
+            std::memcpy(static_cast<Uint8*>(memory) + y * pitch, from + y * converted->pitch,
+                        static_cast<size_t>(converted->w) * 4);
+        SDL_UnlockTexture(t);
+        pixels = SDL_CreateRGBSurfaceWithFormatFrom(memory, converted->w, converted->h, 32, pitch,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    }
+    SDL_FreeSurface(converted);
+    if (!pixels && t) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    return t;
+}
+
 TextureId SdlRenderBackend::CreateTexture(SDL_Surface* surface) {
     if (!surface) return 0;
-    // In software every texture is ARGB8888 like the target, so blits take SDL's fast blending
-    // path; the pixels are kept for making scaled and turned copies.
     SDL_Surface* pixels = nullptr;
-    if (software_) {
-        pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!pixels) {
-            Log::Warning(std::string("Texture could not be converted: ") + SDL_GetError());
-            return 0;
-        }
+    SDL_Texture* t = software_ ? SoftwareTexture(surface, pixels) : SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!t) {
+        Log::Warning(std::string("Texture could not be made: ") + SDL_GetError());
+        return 0;
     }
     // Opaque pictures (backgrounds, walls) are copied instead of blended when drawn untinted.
     bool opaque = false;
-    if (pixels && SDL_LockSurface(pixels) == 0) {
+    if (pixels) {
         opaque = true;
         for (int y = 0; y < pixels->h && opaque; ++y) {
             const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
                                                               y * pixels->pitch);
             opaque = std::all_of(row, row + pixels->w, [](Uint32 p) { return (p >> 24) == 0xFF; });
         }
-        SDL_UnlockSurface(pixels);
-    }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels ? pixels : surface);
-    if (!t) {
-        Log::Warning(std::string("Texture could not be made: ") + SDL_GetError());
-        if (pixels) SDL_FreeSurface(pixels);
-        return 0;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);

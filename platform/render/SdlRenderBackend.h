@@ -52,7 +52,8 @@ public:
 private:
     SdlRenderBackend() = default;
     bool Init(SDL_Renderer* renderer, std::string& error);
-    // A texture and, in software, its pixels (ARGB8888) for making scaled and turned copies.
+    SDL_Texture* SoftwareTexture(SDL_Surface* surface, SDL_Surface*& pixels);
+    // A texture and, in software, a view of its pixels (ARGB8888) for making scaled and turned copies.
     struct TextureSlot {
         SDL_Texture* texture = nullptr;
         SDL_Surface* pixels = nullptr;
