@@ -148,7 +148,8 @@ SDL_Texture* SdlRenderBackend::SoftwareTexture(SDL_Surface* surface, SDL_Surface
 TextureId SdlRenderBackend::CreateTexture(SDL_Surface* surface) {
     if (!surface) return 0;
     SDL_Surface* pixels = nullptr;
-    SDL_Texture* t = software_ ? SoftwareTexture(surface, pixels) : SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* t =
+        software_ ? SoftwareTexture(surface, pixels) : SDL_CreateTextureFromSurface(renderer_, surface);
     if (!t) {
         Log::Warning(std::string("Texture could not be made: ") + SDL_GetError());
         return 0;
