@@ -262,7 +262,16 @@ void Renderer::Present() {
 
 void Renderer::EndFrame() {
     text_.EndFrame();
+    sprites_.EndFrame();
     std::erase_if(screenLayers_, [](const auto& l) { return l->removed; });
+}
+
+// Textures of sprites the last scenes drew and the new one may not: dropped at a scene change,
+// where making any again is hidden in the loading, rather than mid-level. Five seconds, as the
+// text cache keeps its blocks, so what the scene before and the loading screen share stays.
+void Renderer::SceneUnloaded() {
+    constexpr long long kSpriteKeepFrames = 300;
+    sprites_.DropUnused(kSpriteKeepFrames);
 }
 
 bool Renderer::ReadPixels(PixelImage& out) {

@@ -83,6 +83,7 @@ public:
     void Frame(float dt, float unscaledDt) override;
     void Present() override;
     void EndFrame() override;
+    void SceneUnloaded() override;
     int Order() const override { return 1000; }  // after everything else has settled
 
     // --- registration (Drawable, Animator, ParticleSystem) ------------------------------------

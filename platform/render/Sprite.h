@@ -40,6 +40,7 @@ private:
     struct Raster {
         float scale;  // texture pixels per sprite pixel
         TextureId texture;
+        long long lastUsed = 0;  // the library's frame it was last asked for
     };
     SpriteDef def_;
     std::string path_;

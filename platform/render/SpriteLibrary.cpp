@@ -378,21 +378,28 @@ TextureId SpriteLibrary::Texture(const Sprite& constSprite, float need) {
     Sprite& s = const_cast<Sprite&>(constSprite);
     if (!s.vector_) {
         if (s.rasters_.empty()) return Rasterise(s, 1.0f);
+        s.rasters_.front().lastUsed = frame_;
         return s.rasters_.front().texture;
     }
     need = std::max(need, 1.0f / 64.0f);
     // Big enough, and not so big that minifying it would alias.
-    const Sprite::Raster* best = nullptr;
-    for (const auto& r : s.rasters_)
+    Sprite::Raster* best = nullptr;
+    for (auto& r : s.rasters_)
         if (r.scale >= need * 0.999f && r.scale <= need * 2.01f && (!best || r.scale < best->scale))
             best = &r;
-    if (best) return best->texture;
+    if (best) {
+        best->lastUsed = frame_;
+        return best->texture;
+    }
     float scale = std::pow(2.0f, std::ceil(std::log2(need) * 2.0f - 1e-4f) / 2.0f);
     const float maxSide = static_cast<float>(backend_->maxTextureSize());
     const float largest = static_cast<float>(std::max(s.width_, s.height_));
     if (largest * scale > maxSide) scale = maxSide / largest;
-    for (const auto& r : s.rasters_)
-        if (std::fabs(r.scale - scale) < 1e-4f) return r.texture;  // capped at the largest size
+    for (auto& r : s.rasters_)
+        if (std::fabs(r.scale - scale) < 1e-4f) {  // capped at the largest size
+            r.lastUsed = frame_;
+            return r.texture;
+        }
     return Rasterise(s, scale);
 }
 
@@ -418,8 +425,19 @@ TextureId SpriteLibrary::Rasterise(Sprite& s, float scale) {
                    IMG_GetError());
     }
     // A failure is remembered too, so a broken image is not retried every frame.
-    s.rasters_.push_back({scale, id});
+    s.rasters_.push_back({scale, id, frame_});
     return id;
+}
+
+void SpriteLibrary::DropUnused(long long frames) {
+    for (auto& [name, s] : sprites_) {
+        if (!s) continue;
+        std::erase_if(s->rasters_, [&](const Sprite::Raster& r) {
+            if (r.texture == 0 || frame_ - r.lastUsed <= frames) return false;
+            if (backend_) backend_->DestroyTexture(r.texture);
+            return true;
+        });
+    }
 }
 
 const Sprite* SpriteAtlas::GetSprite(const std::string& spriteName) const {

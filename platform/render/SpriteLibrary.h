@@ -50,12 +50,19 @@ public:
     int rasterizations() const { return rasterizations_; }
     size_t textureCount() const;
 
+    // Counts frames, for telling which textures are still drawn.
+    void EndFrame() { ++frame_; }
+    // Frees the textures not asked for in the last `frames` frames (a scene that is gone, sizes a
+    // tween passed through); they are made again if drawn again. Failed images stay remembered.
+    void DropUnused(long long frames);
+
 private:
     void EnsureManifest();
     Sprite* Put(const SpriteDef& def, const SpriteImage& image);
     TextureId Rasterise(Sprite& sprite, float scale);
 
     RenderBackend* backend_;
+    long long frame_ = 0;
     bool manifestTried_ = false;
     std::shared_ptr<const ResolvedManifest> manifest_;  // its sprites are made on first use
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;

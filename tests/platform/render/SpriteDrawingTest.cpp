@@ -200,3 +200,52 @@ TEST_F(SpriteDrawingTest, AMissingSpriteIsLoggedOnceAndTheRestStillDraws) {
     Rect b;
     EXPECT_FALSE(runtime.Find("ghost")->GetComponent<SpriteRenderer>()->GetBounds(b));
 }
+
+// A scene change frees the textures of sprites no longer drawn, and only those: a sprite still on
+// screen keeps its texture, and one drawn again later is made again.
+TEST_F(SpriteDrawingTest, TexturesNotDrawnForAWhileAreFreedAndMadeAgainWhenNeeded) {
+    folder.Svg("gone", 20, 20, "#ff0000");
+    folder.Svg("kept", 20, 20, "#00ff00");
+    auto backend = Offscreen(64, 64);
+    SpriteLibrary sprites(backend.get());
+    const Sprite* gone = sprites.Find("gone");
+    const Sprite* kept = sprites.Find("kept");
+    ASSERT_TRUE(gone && kept);
+    const TextureId goneFirst = sprites.Texture(*gone, 1.0f);
+    ASSERT_NE(goneFirst, 0u);
+    sprites.Texture(*gone, 3.0f);  // a second size, as a tween passes through
+    const TextureId keptId = sprites.Texture(*kept, 1.0f);
+    ASSERT_EQ(sprites.textureCount(), 3u);
+
+    for (int frame = 0; frame < 10; ++frame) {
+        sprites.Texture(*kept, 1.0f);
+        sprites.EndFrame();
+    }
+    sprites.DropUnused(20);
+    EXPECT_EQ(sprites.textureCount(), 3u) << "nothing is dropped before its time";
+    sprites.DropUnused(5);
+    EXPECT_EQ(sprites.textureCount(), 1u);
+    EXPECT_EQ(sprites.Texture(*kept, 1.0f), keptId);
+
+    const int before = sprites.rasterizations();
+    const TextureId goneAgain = sprites.Texture(*gone, 1.0f);
+    EXPECT_NE(goneAgain, 0u);
+    EXPECT_EQ(sprites.rasterizations(), before + 1) << "a freed texture is made again when drawn";
+    PixelImage img;
+    DrawList list;
+    Vertex q[4];
+    const float st[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) {
+        q[k].x = 10 + st[k][0] * 20;
+        q[k].y = 10 + st[k][1] * 20;
+        q[k].u = st[k][0];
+        q[k].v = st[k][1];
+    }
+    list.AddQuad(goneAgain, q);
+    backend->Clear({0, 0, 0, 1});
+    backend->Draw(list);
+    ASSERT_TRUE(backend->ReadPixels(img));
+    const uint8_t* p = &img.rgba[(20 * 64 + 20) * 4];
+    EXPECT_GT(p[0], 200);
+    EXPECT_LT(p[1], 50);
+}
