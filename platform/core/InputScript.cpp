@@ -1,5 +1,6 @@
 #include "platform/core/InputScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -102,10 +103,13 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    // Read one byte past the cap, so /dev/zero or a huge file is refused without reading it all.
-    std::string text(kMaxBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
+    // Read in pieces up to one byte past the cap, so /dev/zero or a huge file is refused without
+    // reading it all, and a script of a few kilobytes takes a few kilobytes (a buffer the size of
+    // the cap, zeroed, cost 16 MiB of resident memory at every level of a scripted session).
+    std::string text;
+    char piece[64 * 1024];
+    while (text.size() <= kMaxBytes && in.read(piece, sizeof piece).gcount() > 0)
+        text.append(piece, std::min(static_cast<size_t>(in.gcount()), kMaxBytes + 1 - text.size()));
     if (text.size() > kMaxBytes) {
         error = path + ": larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MiB; not a script";
         return std::nullopt;
