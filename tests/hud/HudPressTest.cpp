@@ -5,31 +5,23 @@
 #include <vector>
 
 #include "core/GameActions.h"
-#include "core/SessionState.h"
 #include "levels/GameplayeHelper.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Screen.h"
-#include "platform/host/EngineServices.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UISystem.h"
 #include "session/GameController.h"
-#include "tests/profile/ProfileTestSupport.h"
+#include "tests/support/ShippedAssetsFixture.h"
 
 using namespace vk;
 
 namespace {
 
-class HudPressTest : public test::RuntimeFixture {
+class HudPressTest : public test::ShippedAssetsFixture {
 protected:
     void SetUp() override {
-        RuntimeFixture::SetUp();
-        ResetSessionState();
-        Screen::SetSize(540, 960);
-        Resources::SetRoots({VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR});
-        InstallEngineServices(*runtime_, {});
+        ShippedAssetsFixture::SetUp();
         GameActions::OnPlayerShoot.Register(this, "hud-press-test", [this](GameObject*) { ++shotsFired_; });
         GameplayeHelper::InitializeGameData(GameMode::Standard, 1);
         GameController::showTutorials = false;  // the level's tutorial would hold input until OK
@@ -39,8 +31,7 @@ protected:
     }
     void TearDown() override {
         GameActions::OnPlayerShoot.Unregister(this, "hud-press-test");
-        ResetSessionState();
-        RuntimeFixture::TearDown();
+        ShippedAssetsFixture::TearDown();
     }
     // A press and a release at a screen point (pixels, origin bottom-left), a few frames apart.
     void Tap(Vector2 p) {

@@ -4,35 +4,18 @@
 
 #include <string>
 
-#include "core/SessionState.h"
 #include "enemies/EnemySkin.h"
 #include "levels/GameplayeHelper.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Screen.h"
-#include "platform/host/EngineServices.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/profile/ProfileTestSupport.h"
+#include "tests/support/ShippedAssetsFixture.h"
 
 using namespace vk;
 
 namespace {
 
-class GameRoomDressingTest : public test::RuntimeFixture {
-protected:
-    void SetUp() override {
-        RuntimeFixture::SetUp();
-        ResetSessionState();
-        Screen::SetSize(540, 960);
-        Resources::SetRoots({VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR});
-        InstallEngineServices(*runtime_, {});
-    }
-    void TearDown() override {
-        ResetSessionState();
-        RuntimeFixture::TearDown();
-    }
-};
+class GameRoomDressingTest : public test::ShippedAssetsFixture {};
 
 TEST_F(GameRoomDressingTest, EveryEnemyWearsItsWorldsLook) {
     struct Case {

@@ -11,18 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "core/SessionState.h"
 #include "enemies/EnemyBazookaBehaviour.h"
 #include "enemies/EnemyController.h"
 #include "levels/GameplayeHelper.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Screen.h"
-#include "platform/host/EngineServices.h"
 #include "platform/render/RenderBackend.h"
 #include "player/CharacterLifes.h"
 #include "player/RocketBehaviour.h"
-#include "tests/profile/ProfileTestSupport.h"
+#include "tests/support/ShippedAssetsFixture.h"
 
 using namespace vk;
 namespace fs = std::filesystem;
@@ -53,20 +49,7 @@ std::vector<BazookaLevel> LevelsWithBazookas() {
     return out;
 }
 
-class ShippedBazookasTest : public test::RuntimeFixture {
-protected:
-    void SetUp() override {
-        RuntimeFixture::SetUp();
-        ResetSessionState();
-        Screen::SetSize(540, 960);
-        Resources::SetRoots({VK_SOURCE_ASSETS_DIR, VK_GENERATED_ASSETS_DIR});
-        InstallEngineServices(*runtime_, {});
-    }
-    void TearDown() override {
-        ResetSessionState();
-        RuntimeFixture::TearDown();
-    }
-};
+class ShippedBazookasTest : public test::ShippedAssetsFixture {};
 
 TEST_F(ShippedBazookasTest, EachStaysStandingAndItsRocketsBurstOnTheGunner) {
     const std::vector<BazookaLevel> levels = LevelsWithBazookas();
