@@ -1,5 +1,7 @@
 #include "profile/UserPreferences.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/GameActions.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
@@ -15,6 +17,21 @@
 #include "profile/StorageSettings.h"
 
 namespace vk {
+namespace {
+
+// The cloud record as the log shows it: the player's name and id are kept out of the log, which
+// other tools and crash reports read, while the file itself stays encrypted.
+std::string RecordForLog(const std::string& json) {
+    nlohmann::ordered_json record = nlohmann::ordered_json::parse(json, nullptr, false);
+    if (!record.is_object()) return "(" + std::to_string(json.size()) + " bytes, not a JSON object)";
+    for (const char* personal : {"playerName", "userId"})
+        if (auto it = record.find(personal);
+            it != record.end() && it->is_string() && !it->get_ref<const std::string&>().empty())
+            *it = "(hidden)";
+    return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
 
 const std::string& UserPreferences::DESKey() {
     return StorageSettings::Get().profileKey;
@@ -168,7 +185,7 @@ void UserPreferences::OnRemoteRead(SavedGameRequestStatus status, const std::str
         KeepCloudCopy(text, error);
         return;
     }
-    Log::Info("[LOAD GAME] Loaded game: " + *json);
+    Log::Info("[LOAD GAME] Loaded game: " + RecordForLog(*json));
     PlayerData data;
     std::vector<std::string> faults;
     const std::string source = GPGSSaveName;

@@ -170,6 +170,8 @@ TEST_F(ProfileCloudTest, SaveThenLoadBringsTheCloudRecordIn) {
     SavedGameService::SetSignedIn(true);
     up_->playerData.money = 4321;
     up_->playerData.totalPlayTime = SerializableTimeSpan(3, 0, 0);
+    up_->playerData.playerName = "Ada";
+    up_->playerData.userId = "user-8c41f0";
     LogCapture log;
     up_->TestSave();
     Frames(4);
@@ -195,7 +197,13 @@ TEST_F(ProfileCloudTest, SaveThenLoadBringsTheCloudRecordIn) {
     EXPECT_FALSE(up_->waitingForGPGS);
     ASSERT_TRUE(up_->remoteData);
     EXPECT_EQ(up_->remoteData->money, 4321);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "[LOAD GAME] Loaded game: " + ToJson(*up_->remoteData)));
+    EXPECT_EQ(up_->remoteData->userId, "user-8c41f0");
+    // The log shows the record it read, but not who the player is.
+    PlayerData shown = *up_->remoteData;
+    shown.playerName = shown.userId = "(hidden)";
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "[LOAD GAME] Loaded game: " + ToJson(shown)));
+    EXPECT_EQ(log.Count("user-8c41f0"), 0);
+    EXPECT_EQ(log.Count("Ada"), 0);
     up_->Load();  // no local file: 0 played < 3 h
     EXPECT_EQ(up_->playerData.money, 4321);
 }
