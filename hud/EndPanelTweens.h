@@ -12,6 +12,7 @@
 namespace vk {
 
 class CanvasGroup;
+class GameObject;
 class Image;
 class RectTransform;
 
@@ -22,6 +23,9 @@ void Fade(const Ref<CanvasGroup>& group, float to, float time, float delay, std:
 void ScaleIn(const Ref<RectTransform>& rect, float time, float delay, Ease ease);
 void Tint(const Ref<Image>& image, Color to, float time, float delay);
 void PlaySound(const std::string& name);
+// A panel's way out: its shade fades, its body shrinks away, and the panel is destroyed when the
+// shade has gone.
+void Leave(GameObject& panel, const Ref<CanvasGroup>& shade, const Ref<RectTransform>& body);
 
 }  // namespace EndPanelTweens
 }  // namespace vk

@@ -7,9 +7,7 @@
 #include "menus/BackManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
-#include "platform/core/Runtime.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -24,7 +22,6 @@ constexpr float kShadeTime = 0.8f;
 constexpr float kBodyTime = 0.4f, kBodyDelay = 0.2f;
 constexpr float kTextsTime = 0.4f, kTextsDelay = 0.7f;
 constexpr float kButtonsTime = 0.3f, kButtonsDelay = 0.5f;
-constexpr float kOutShadeTime = 0.3f, kOutBodyTime = 0.2f, kOutBodyDelay = 0.1f;
 
 // The parts start at scale 0 (set when the panel is made) and grow to 1.
 using EndPanelTweens::ScaleIn;
@@ -123,12 +120,7 @@ void UI_LosePanel::OnBackAction() {
 void UI_LosePanel::AnimateOUT() {
     if (leaving_) return;
     leaving_ = true;
-    Ref<GameObject> self = gameObject().ref();
-    EndPanelTweens::Fade(ShadowPanel, 0.0f, kOutShadeTime, 0.0f, [self] {
-        if (GameObject* obj = self.get()) Runtime::Current().Destroy(obj);
-    });
-    if (RectTransform* body = ScalableContent.get())
-        Tween::Scale(&body->gameObject(), 0.0f, kOutBodyTime).SetDelay(kOutBodyDelay).SetEase(Ease::Linear);
+    EndPanelTweens::Leave(gameObject(), ShadowPanel, ScalableContent);
 }
 
 void UI_LosePanel::ClearRewardedHandler() {

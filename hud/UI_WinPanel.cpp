@@ -43,8 +43,6 @@ constexpr float kSecondTextTime = 0.4f, kSecondTextFrom = -200.0f, kSecondTextTo
 constexpr float kSweepTime = 1.0f, kSweepRun = 1080.0f;
 constexpr float kStarTime = 0.3f;
 constexpr float kTitleTime = 0.3f, kTitleDelay = 0.5f;
-// The way out.
-constexpr float kOutShadeTime = 0.3f, kOutBodyTime = 0.2f, kOutBodyDelay = 0.1f;
 
 void Hide(const Ref<GameObject>& object) {
     if (!object) return;
@@ -348,12 +346,7 @@ void UI_WinPanel::Continue(bool restart) {
 void UI_WinPanel::AnimateOUT() {
     if (leaving_) return;
     leaving_ = true;
-    Ref<GameObject> self = gameObject().ref();
-    EndPanelTweens::Fade(ShadowPanel, 0.0f, kOutShadeTime, 0.0f, [self] {
-        if (GameObject* obj = self.get()) Runtime::Current().Destroy(obj);
-    });
-    if (RectTransform* body = ScalableContent.get())
-        Tween::Scale(&body->gameObject(), 0.0f, kOutBodyTime).SetDelay(kOutBodyDelay).SetEase(Ease::Linear);
+    EndPanelTweens::Leave(gameObject(), ShadowPanel, ScalableContent);
 }
 
 void UI_WinPanel::OnDestroy() {
