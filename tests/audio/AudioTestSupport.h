@@ -51,6 +51,17 @@ struct TestClip {
     float seconds;
 };
 
+// An audio library under `root`: AudioLibrary.json naming each clip, and a silent WAV of its length.
+inline void WriteClipLibrary(const std::filesystem::path& root, const std::vector<TestClip>& clips) {
+    std::string json = "{\"clips\": [";
+    for (size_t i = 0; i < clips.size(); ++i) {
+        WriteSilentWav(root / "Audio" / (clips[i].name + ".wav"), clips[i].seconds);
+        json += (i ? ", " : "") + std::string("{\"name\": \"") + clips[i].name + "\", \"file\": \"Audio/" +
+                clips[i].name + ".wav\"}";
+    }
+    std::ofstream(root / "AudioLibrary.json") << json << "]}";
+}
+
 inline std::vector<TestClip> DefaultClips() {
     return {{"snd_button", 0.3f},          {"snd_coin", 0.3f},          {"snd_death_enemy_1", 0.3f},
             {"snd_death_enemy_2", 0.3f},   {"snd_death_enemy_3", 0.3f}, {"snd_death_enemy_4", 0.3f},
@@ -79,15 +90,7 @@ protected:
         temp_.reset();
     }
 
-    void WriteLibrary(const std::vector<TestClip>& clips) {
-        std::string json = "{\"clips\": [";
-        for (size_t i = 0; i < clips.size(); ++i) {
-            WriteSilentWav(root_ / "Audio" / (clips[i].name + ".wav"), clips[i].seconds);
-            json += (i ? ", " : "") + std::string("{\"name\": \"") + clips[i].name +
-                    "\", \"file\": \"Audio/" + clips[i].name + ".wav\"}";
-        }
-        std::ofstream(root_ / "AudioLibrary.json") << json << "]}";
-    }
+    void WriteLibrary(const std::vector<TestClip>& clips) { WriteClipLibrary(root_, clips); }
 
     // The runtime, its null audio and a profile that never touches the disk.
     Runtime& MakeRuntime() {

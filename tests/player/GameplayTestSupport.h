@@ -43,12 +43,7 @@ enum GameLayer {
     kPrism = 14
 };
 
-struct GameplayClip {
-    std::string name;
-    float seconds;
-};
-
-inline std::vector<GameplayClip> GameplayClips() {
+inline std::vector<TestClip> GameplayClips() {
     return {{"snd_lighting_bolt_start", 0.1f},
             {"snd_lighting_bolt_ricochet_1", 0.1f},
             {"snd_lighting_bolt_ricochet_2", 0.1f},
@@ -99,15 +94,7 @@ protected:
         temp_.reset();
     }
 
-    void WriteClips(const std::vector<GameplayClip>& clips) {
-        std::string json = "{\"clips\": [";
-        for (size_t i = 0; i < clips.size(); ++i) {
-            WriteSilentWav(root_ / "Audio" / (clips[i].name + ".wav"), clips[i].seconds);
-            json += (i ? ", " : "") + std::string("{\"name\": \"") + clips[i].name +
-                    "\", \"file\": \"Audio/" + clips[i].name + ".wav\"}";
-        }
-        std::ofstream(root_ / "AudioLibrary.json") << json << "]}";
-    }
+    void WriteClips(const std::vector<TestClip>& clips) { WriteClipLibrary(root_, clips); }
     // A resource of the test's own (templates, assets), found before the game's.
     void WriteResource(const std::string& path, const std::string& text) {
         std::filesystem::create_directories((root_ / path).parent_path());

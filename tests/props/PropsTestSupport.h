@@ -12,7 +12,7 @@ namespace vk::test {
 struct PropsFixture : GameplayFixture {
     void SetUp() override {
         GameplayFixture::SetUp();
-        std::vector<GameplayClip> clips = GameplayClips();
+        std::vector<TestClip> clips = GameplayClips();
         for (const char* name :
              {"snd_trampoline_jump", "snd_force_field_activate", "snd_force_field_deactivate",
               "snd_laser_idle_loop", "snd_laser_collision_loop", "snd_activate_button_in_level",
