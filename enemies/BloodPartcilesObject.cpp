@@ -3,10 +3,8 @@
 #include <map>
 #include <mutex>
 
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
-#include "platform/core/Resources.h"
 #include "platform/data/JsonRecord.h"
 
 namespace vk {
@@ -25,20 +23,10 @@ std::shared_ptr<const BloodPartcilesObject> BloodPartcilesObject::Load(const std
     static std::map<std::string, std::shared_ptr<const BloodPartcilesObject>> cache;
     std::lock_guard<std::mutex> lock(mutex);
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::shared_ptr<const BloodPartcilesObject> result;
-    if (auto text = Resources::LoadText(path)) {
-        auto json = OrderedJson::parse(*text, nullptr, false, true);
-        if (json.is_object()) {
-            auto asset = std::make_shared<BloodPartcilesObject>();
-            JsonReader reader(json, path);
-            asset->Reflect(reader);
-            result = asset;
-        } else {
-            Log::Error(path + ": not a JSON object");
-        }
-    }
-    if (result) cache[path] = result;
-    return result;
+    auto asset = std::make_shared<BloodPartcilesObject>();
+    if (!ReadRecordFile(path, *asset)) return nullptr;
+    cache[path] = asset;
+    return asset;
 }
 
 }  // namespace vk

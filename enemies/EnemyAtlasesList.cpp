@@ -3,7 +3,6 @@
 #include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
-#include "platform/core/Resources.h"
 #include "platform/data/JsonRecord.h"
 
 namespace vk {
@@ -23,16 +22,8 @@ std::string EnemyAtlasesList::GetEnemySkinAtlasForWorld(int worldId) const {
 namespace {
 
 std::shared_ptr<const EnemyAtlasesList> Read(const std::string& path) {
-    auto text = Resources::LoadText(path);
-    if (!text) return nullptr;
-    auto json = OrderedJson::parse(*text, nullptr, false, true);
-    if (!json.is_object()) {
-        Log::Error(path + ": not a JSON object");
-        return nullptr;
-    }
     auto list = std::make_shared<EnemyAtlasesList>();
-    JsonReader reader(json, path);
-    list->Reflect(reader);
+    if (!ReadRecordFile(path, *list)) return nullptr;
     return list;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
-#include "platform/core/Resources.h"
 #include "platform/data/JsonRecord.h"
 
 namespace vk {
@@ -19,16 +18,8 @@ SetData* SkinsList::FindSet(const std::string& name) {
 }
 
 std::unique_ptr<SkinsList> SkinsList::Load(const std::string& path) {
-    auto text = Resources::LoadText(path);
-    if (!text) return nullptr;
-    auto json = OrderedJson::parse(*text, nullptr, false, true);
-    if (!json.is_object()) {
-        Log::Error(path + ": not a JSON object");
-        return nullptr;
-    }
     auto list = std::make_unique<SkinsList>();
-    JsonReader reader(json, path);
-    list->Reflect(reader);
+    if (!ReadRecordFile(path, *list)) return nullptr;
     for (SkinData& skin : list->skins) {
         if (skin.name.empty()) Log::Error(path + ": a skin without a name");
         if (skin.type != SkinPartType::Body && skin.type != SkinPartType::Gun)

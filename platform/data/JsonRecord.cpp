@@ -4,6 +4,8 @@
 
 #include "platform/core/EventList.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/data/JsonValues.h"
 
 namespace vk {
@@ -173,6 +175,19 @@ void JsonReader::LeaveElement() {
 void JsonReader::LeaveList() {
     stack_.pop_back();
     path_.pop_back();
+}
+
+// --- game files ----------------------------------------------------------------------------------
+
+std::optional<OrderedJson> LoadJsonObject(const std::string& resourcePath) {
+    auto text = Resources::LoadText(resourcePath);
+    if (!text) return std::nullopt;
+    OrderedJson json = OrderedJson::parse(*text, nullptr, false, true);
+    if (!json.is_object()) {
+        Log::Error(resourcePath + ": not a JSON object");
+        return std::nullopt;
+    }
+    return json;
 }
 
 }  // namespace vk

@@ -4,6 +4,7 @@
 //   FromJson reads by field name; absent fields keep their current value, fields of the wrong type
 //   are reported and skipped. References and event lists are not part of plain records.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/core/Reflect.h"
@@ -110,6 +111,21 @@ bool FromJson(const std::string& text, T& record, std::string* error = nullptr,
     JsonReader r(j, context);
     record.Reflect(r);
     if (error && !r.errors().empty()) *error = r.errors().front();
+    return true;
+}
+
+// A game file's JSON object (comments allowed), or nothing: a missing file is logged by the resource
+// loader, a file that is not an object here.
+std::optional<OrderedJson> LoadJsonObject(const std::string& resourcePath);
+
+// Fills a record from a game file. False when the file is missing or not an object (logged); fields
+// of the wrong type are logged by the reader and skipped, as in FromJson.
+template <class T>
+bool ReadRecordFile(const std::string& resourcePath, T& record) {
+    std::optional<OrderedJson> json = LoadJsonObject(resourcePath);
+    if (!json) return false;
+    JsonReader r(*json, resourcePath);
+    record.Reflect(r);
     return true;
 }
 
