@@ -113,10 +113,13 @@ public:
     virtual void LeaveElement() = 0;
     virtual void LeaveList() = 0;
 
-    // Entry points (only the event-list invoker listens).
+    // Entry points (only the entry-point visitors listen). Field readers and writers skip them
+    // without wrapping the call: the wrapper is a heap allocation per entry point, per component.
+    virtual bool HearsMethods() const { return false; }
     virtual void Method(const char* /*name*/, std::function<void(const EventArg&)> /*fn*/) {}
     void Method(const char* name, std::function<void()> fn) {
-        Method(name, std::function<void(const EventArg&)>([fn](const EventArg&) { fn(); }));
+        if (!HearsMethods()) return;
+        Method(name, std::function<void(const EventArg&)>([fn = std::move(fn)](const EventArg&) { fn(); }));
     }
 
     // The front door: dispatches on the field's type.
@@ -128,6 +131,7 @@ public:
 class EntryPointVisitor : public Reflector {
 public:
     bool IsReading() const override { return false; }
+    bool HearsMethods() const override { return true; }
     void Value(const char*, bool&) override {}
     void Value(const char*, int&) override {}
     void Value(const char*, long long&) override {}
