@@ -302,11 +302,12 @@ bool SpriteLibrary::LoadManifest(const std::string& resourcePath) {
             missing_.erase(name);
         }
     missing_.insert(manifest->unreadable.begin(), manifest->unreadable.end());
+    // An earlier manifest's atlases go in first, so this one's entries still win.
+    if (manifest_)
+        for (size_t i = 0; i < atlasTaken_.size(); ++i) TakeAtlasFromManifest(manifest_->atlases[i].name);
     manifest_ = manifest;
-    for (const ManifestAtlas& a : manifest->atlases) {
-        SpriteAtlas& atlas = DefineAtlas(a.name);
-        for (const auto& [generic, actual] : a.sprites) atlas.Set(generic, actual);
-    }
+    // Its atlases are filled in when first asked for: a level asks for one or two of them.
+    atlasTaken_.assign(manifest->atlases.size(), false);
     return manifest->ok;
 }
 
@@ -363,14 +364,30 @@ const Sprite* SpriteLibrary::Find(const std::string& name) {
 
 SpriteAtlas* SpriteLibrary::FindAtlas(const std::string& name) {
     EnsureManifest();
+    TakeAtlasFromManifest(name);
     auto it = atlases_.find(name);
     return it == atlases_.end() ? nullptr : it->second.get();
 }
 
 SpriteAtlas& SpriteLibrary::DefineAtlas(const std::string& name) {
+    TakeAtlasFromManifest(name);
+    return AtlasSlot(name);
+}
+
+SpriteAtlas& SpriteLibrary::AtlasSlot(const std::string& name) {
     auto& slot = atlases_[name];
     if (!slot) slot = std::make_unique<SpriteAtlas>(*this, name);
     return *slot;
+}
+
+void SpriteLibrary::TakeAtlasFromManifest(const std::string& name) {
+    for (size_t i = 0; i < atlasTaken_.size(); ++i) {
+        const ManifestAtlas& a = manifest_->atlases[i];
+        if (atlasTaken_[i] || a.name != name) continue;
+        atlasTaken_[i] = true;
+        SpriteAtlas& atlas = AtlasSlot(a.name);
+        for (const auto& [generic, actual] : a.sprites) atlas.Set(generic, actual);
+    }
 }
 
 TextureId SpriteLibrary::Texture(const Sprite& constSprite, float need) {

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAtlas.h"
@@ -59,6 +60,9 @@ public:
 private:
     void EnsureManifest();
     Sprite* Put(const SpriteDef& def, const SpriteImage& image);
+    SpriteAtlas& AtlasSlot(const std::string& name);
+    // Fills in a manifest's atlas of that name on first use (nothing when none is pending).
+    void TakeAtlasFromManifest(const std::string& name);
     TextureId Rasterise(Sprite& sprite, float scale);
 
     RenderBackend* backend_;
@@ -68,6 +72,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::set<std::string> missing_;
     std::map<std::string, std::unique_ptr<SpriteAtlas>> atlases_;
+    std::vector<bool> atlasTaken_;  // which of manifest_'s atlases are filled in
     int rasterizations_ = 0;
 };
 

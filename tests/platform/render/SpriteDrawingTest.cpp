@@ -4,6 +4,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Painter.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/platform/render/RenderTestSupport.h"
 
@@ -248,4 +250,39 @@ TEST_F(SpriteDrawingTest, TexturesNotDrawnForAWhileAreFreedAndMadeAgainWhenNeede
     const uint8_t* p = &img.rgba[(20 * 64 + 20) * 4];
     EXPECT_GT(p[0], 200);
     EXPECT_LT(p[1], 50);
+}
+
+// A manifest's atlases are filled in when first asked for; the result must be what reading them at
+// once gives: later listings win, an atlas defined before keeps its other names, and a manifest read
+// later wins over one read earlier even where the earlier one's atlas was never asked for.
+TEST_F(SpriteDrawingTest, ManifestAtlasesMergeInTheOrderTheyWereRead) {
+    folder.Svg("a", 10, 10, "#808080");
+    folder.Write("Sprites/sprites.json", R"({"sprites": [{"name": "a", "file": "a.svg"}],
+        "atlases": [{"name": "w1", "sprites": {"head": "a1", "body": "b1"}},
+                    {"name": "w2", "sprites": {"head": "a2"}},
+                    {"name": "w1", "sprites": {"body": "b1x"}}]})");
+    folder.Write("Sprites/later.json", R"({"sprites": [],
+        "atlases": [{"name": "w1", "sprites": {"head": "c1"}}]})");
+    SpriteLibrary lib;
+    lib.DefineAtlas("w1").Set("hat", "h0");
+    lib.DefineAtlas("w1").Set("head", "h0");
+    ASSERT_TRUE(lib.LoadManifest());
+    ASSERT_TRUE(lib.LoadManifest("Sprites/later.json"));
+    struct Case {
+        const char* atlas;
+        const char* generic;
+        const char* sprite;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"w1", "hat", "h0"},    // defined before, listed by no manifest
+             {"w1", "body", "b1x"},  // the second listing in the first manifest
+             {"w1", "head", "c1"},   // the later manifest
+             {"w2", "head", "a2"},
+             {"w2", "body", ""},
+         }) {
+        const SpriteAtlas* atlas = lib.FindAtlas(c.atlas);
+        ASSERT_TRUE(atlas) << c.atlas;
+        EXPECT_EQ(atlas->SpriteNameFor(c.generic), c.sprite) << c.atlas << " " << c.generic;
+    }
+    EXPECT_EQ(lib.FindAtlas("w3"), nullptr);
 }
