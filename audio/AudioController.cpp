@@ -6,6 +6,7 @@
 #include "audio/SoundController.h"
 #include "platform/audio/AudioLowPassFilter.h"
 #include "platform/core/Application.h"
+#include "platform/core/AssetCache.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
@@ -44,12 +45,18 @@ void AudioController::Awake() {
     gameObject().MarkPersistent();
 
     if (auto loaded = AudioLibrary::Load()) library = std::move(*loaded);
-    for (const auto& clip : library.clips) {
-        if (!clip) continue;
-        // Numbered variants and look-ups need one clip per name: the first one listed wins.
-        if (!clips.emplace(clip->name, clip).second)
-            Log::Warning("Duplicate SoundClip with name = " + clip->name + "; the first one is used");
-    }
+    // Made once per library file; a later hit logs the duplicates again, as a fresh table would.
+    clips = AssetCache::Get<ClipTable>("audio-clip-table", AudioLibrary::kResourcePath, [this] {
+        auto table = std::make_shared<ClipTable>();
+        for (const auto& clip : library.clips) {
+            if (!clip) continue;
+            // Numbered variants and look-ups need one clip per name: the first one listed wins.
+            if (!table->emplace(clip->name, clip).second)
+                Log::Warning("Duplicate SoundClip with name = " + clip->name + "; the first one is used");
+        }
+        return std::shared_ptr<const ClipTable>(std::move(table));
+    });
+    if (!clips) clips = std::make_shared<const ClipTable>();
 
     soundObjects.clear();
     for (int i = 0; i < maxClipsAtOnce; ++i) {
@@ -169,8 +176,8 @@ bool AudioController::IsPlaying(const std::string& name) {
 }
 
 std::shared_ptr<const AudioClip> AudioController::GetClip(const std::string& name) const {
-    auto it = clips.find(name);
-    return it == clips.end() ? nullptr : it->second;
+    auto it = clips->find(name);
+    return it == clips->end() ? nullptr : it->second;
 }
 
 void AudioController::SetClipVolume(float targetVolume, float time, const std::string& clipName) {

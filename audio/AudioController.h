@@ -39,7 +39,10 @@ public:
     int maxClipsAtOnce = kDefaultMaxClipsAtOnce;
     std::vector<Ref<AudioSource>> soundObjects;  // the effect pool, in creation order
     Ref<AudioSource> background;                 // music, with a low-pass filter beside it
-    std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+    // One clip per name (the first listed wins). Read-only and shared by every controller made from
+    // the same library (the level solver makes one per playthrough).
+    using ClipTable = std::map<std::string, std::shared_ptr<const AudioClip>>;
+    std::shared_ptr<const ClipTable> clips = std::make_shared<const ClipTable>();
     std::vector<std::string> backgroundsMusicNames{"msc_game_1", "msc_game_2"};
     // Every channel plays through this group; its mixer exposes "volume" in decibels.
     std::shared_ptr<AudioMixer> audioMixer = std::make_shared<AudioMixer>("AudioController");

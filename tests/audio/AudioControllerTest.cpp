@@ -39,7 +39,7 @@ TEST_F(AudioControllerTest, CreationBuildsThePoolAndAMufflableMusicChannel) {
     auto* filter = music->gameObject().GetComponent<AudioLowPassFilter>();
     ASSERT_NE(filter, nullptr);
     EXPECT_FALSE(filter->enabled());
-    EXPECT_EQ(audio.clips.size(), vk::test::DefaultClips().size());
+    EXPECT_EQ(audio.clips->size(), vk::test::DefaultClips().size());
 }
 
 TEST_F(AudioControllerTest, TheTemplateHoldsAReadyControllerThatLookUpFinds) {
@@ -170,7 +170,7 @@ TEST_F(AudioControllerTest, DuplicateClipNamesKeepTheFirstAndSayso) {
     LogCapture log;
     AudioController& audio = Controller();
     ASSERT_EQ(audio.library.clips.size(), 3u);
-    EXPECT_EQ(audio.clips.size(), 2u);
+    EXPECT_EQ(audio.clips->size(), 2u);
     EXPECT_EQ(audio.GetClip("snd_button"), audio.library.clips[0]);
     EXPECT_TRUE(
         log.Contains(LogLevel::Warning, "Duplicate SoundClip with name = snd_button; the first one is used"));
