@@ -118,9 +118,14 @@ Vector2 Transform::TransformDirection(Vector2 local) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
-    Vector2 wp = position();
-    float wr = rotation();
-    Vector2 ws = lossyScale();
+    // The world pose is only kept when asked for (a new object's parenting does not).
+    Vector2 wp{}, ws{};
+    float wr = 0;
+    if (worldPositionStays) {
+        wp = position();
+        wr = rotation();
+        ws = lossyScale();
+    }
     if (parent_) {
         owner_.runtime().NoteStructureChanged(parent_->gameObject());  // the old subtree lost this one
         auto& sib = parent_->children_;

@@ -86,6 +86,7 @@ private:
         Item& item = items_.emplace_back();
         item.kind = kind;
         item.name = NameOr(name);
+        item.literal = name;
         return item;
     }
     // -1 for none; an object outside the tree cannot be copied.
@@ -171,7 +172,8 @@ private:
             return nullptr;
         }
         const Item& it = items_[next_];
-        if (it.kind != kind || std::strcmp(it.name.c_str(), NameOr(name)) != 0) {
+        // Names are string literals: the same pointer is the same name, without comparing.
+        if (it.kind != kind || (it.literal != name && std::strcmp(it.name.c_str(), NameOr(name)) != 0)) {
             ok_ = false;
             return nullptr;
         }

@@ -48,7 +48,8 @@ public:
     };
     struct Item {
         Kind kind = Kind::Bool;
-        std::string name;  // empty for a list's element
+        std::string name;               // empty for a list's element
+        const char* literal = nullptr;  // the name as the component spelt it (a string literal)
         bool b = false;
         int i = 0;
         long long ll = 0;
