@@ -45,35 +45,19 @@ bool Check(const Component* owner, const char* what, T v, bool bounded) {
 
 }  // namespace
 
-bool IsFinite(float v) {
-    return std::isfinite(v);
-}
-
-bool IsFinite(Vector2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
-bool WithinExtent(float v) {
-    return std::fabs(v) <= kMaxExtent;
-}
-
-bool WithinExtent(Vector2 v) {
-    return WithinExtent(v.x) && WithinExtent(v.y);
-}
-
-bool Finite(const Component* owner, const char* what, float v) {
+bool RefuseFinite(const Component* owner, const char* what, float v) {
     return Check(owner, what, v, false);
 }
 
-bool Finite(const Component* owner, const char* what, Vector2 v) {
+bool RefuseFinite(const Component* owner, const char* what, Vector2 v) {
     return Check(owner, what, v, false);
 }
 
-bool Extent(const Component* owner, const char* what, float v) {
+bool RefuseExtent(const Component* owner, const char* what, float v) {
     return Check(owner, what, v, true);
 }
 
-bool Extent(const Component* owner, const char* what, Vector2 v) {
+bool RefuseExtent(const Component* owner, const char* what, Vector2 v) {
     return Check(owner, what, v, true);
 }
 

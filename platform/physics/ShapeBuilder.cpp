@@ -48,10 +48,10 @@ bool ShapeBuilder::AddPolygon(const Vector2* localPoints, int count, float extra
     float area2 = 0;
     for (int i = 0; i < n; ++i) area2 += b2Cross(pts[i], pts[(i + 1) % n]);
     if (std::fabs(area2) * 0.5f < kMinArea) return false;
-    b2PolygonShape poly;
+    // Built in place: animated colliders make one every step.
+    auto& poly = std::get<b2PolygonShape>(out_.emplace_back(std::in_place_type<b2PolygonShape>));
     poly.Set(pts, n);
     poly.m_radius = b2_polygonRadius + (extraRadius > 0 ? extraRadius : 0.0f);
-    out_.emplace_back(poly);
     return true;
 }
 
