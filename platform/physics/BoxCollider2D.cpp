@@ -27,11 +27,7 @@ void BoxCollider2D::Reflect(Reflector& r) {
 }
 
 void BoxCollider2D::BuildShapes(ShapeBuilder& b) const {
-    Vector2 h = size_ * 0.5f;
-    Vector2 o = offset();
-    const Vector2 corners[4] = {o + Vector2{-h.x, -h.y}, o + Vector2{h.x, -h.y}, o + Vector2{h.x, h.y},
-                                o + Vector2{-h.x, h.y}};
-    b.AddPolygon(corners, 4, edgeRadius_ * b.maxScale());
+    b.AddBox(offset(), size_ * 0.5f, edgeRadius_ * b.maxScale());
 }
 
 }  // namespace vk

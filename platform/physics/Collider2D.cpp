@@ -232,7 +232,7 @@ void Collider2D::Rebuild() {
     // (nothing below calls back into a rebuild).
     thread_local std::vector<BuiltShape> shapes;
     shapes.clear();
-    ShapeBuilder builder(m, shapes, this);
+    ShapeBuilder builder(m, shapes, this, sameBody && !fixtures_.empty());
     BuildShapes(builder);
     const bool reshaped = sameBody && Reshape(fixtures_, isTrigger_, shapes);
     if (reshaped) {

@@ -11,12 +11,14 @@ constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
 }  // namespace
 
-ShapeBuilder::ShapeBuilder(const Affine2& localToBody, std::vector<BuiltShape>& out, const Component* owner)
+ShapeBuilder::ShapeBuilder(const Affine2& localToBody, std::vector<BuiltShape>& out, const Component* owner,
+                           bool reshaping)
     : m_(localToBody),
       scaleX_(std::sqrt(localToBody.a * localToBody.a + localToBody.b * localToBody.b)),
       scaleY_(std::sqrt(localToBody.c * localToBody.c + localToBody.d * localToBody.d)),
       out_(out),
-      owner_(owner) {}
+      owner_(owner),
+      reshaping_(reshaping) {}
 
 void ShapeBuilder::AddCircle(Vector2 localCenter, float radius) {
     const Vector2 p = m_.Apply(localCenter);
@@ -53,6 +55,27 @@ bool ShapeBuilder::AddPolygon(const Vector2* localPoints, int count, float extra
     poly.Set(pts, n);
     poly.m_radius = b2_polygonRadius + (extraRadius > 0 ? extraRadius : 0.0f);
     return true;
+}
+
+bool ShapeBuilder::AddBox(Vector2 localCenter, Vector2 half, float extraRadius) {
+    const float hx = std::fabs(half.x) * scaleX_, hy = std::fabs(half.y) * scaleY_;
+    const Vector2 c = m_.Apply(localCenter);
+    // Right angles kept (rotation and axis scales, no shear); far from the sizes the polygon path
+    // would weld or drop; every corner well inside the guarded extent.
+    const bool square = std::fabs(m_.a * m_.c + m_.b * m_.d) <= 1e-6f * scaleX_ * scaleY_;
+    const bool sizable = std::fmin(hx, hy) > 4 * kWeldDistance && 4 * hx * hy > 4 * kMinArea;
+    const float reach = std::fmax(std::fabs(c.x), std::fabs(c.y)) + hx + hy;
+    if (reshaping_ && square && sizable && reach < 0.5f * PhysicsGuard::kMaxExtent &&
+        PhysicsGuard::Extent(owner_, "rounding", extraRadius)) {
+        auto& poly = std::get<b2PolygonShape>(out_.emplace_back(std::in_place_type<b2PolygonShape>));
+        poly.SetAsBox(hx, hy, b2Vec2(c.x, c.y), std::atan2(m_.b, m_.a));
+        poly.m_radius = b2_polygonRadius + (extraRadius > 0 ? extraRadius : 0.0f);
+        return true;
+    }
+    const Vector2 o = localCenter;
+    const Vector2 corners[4] = {o + Vector2{-half.x, -half.y}, o + Vector2{half.x, -half.y},
+                                o + Vector2{half.x, half.y}, o + Vector2{-half.x, half.y}};
+    return AddPolygon(corners, 4, extraRadius);
 }
 
 bool ShapeBuilder::AddEdge(Vector2 localA, Vector2 localB, float extraRadius) {
