@@ -240,15 +240,21 @@ void PhysicsWorld::ReattachAround(Rigidbody2D& rb) {
 
 // --- the step --------------------------------------------------------------------------------------
 
-void PhysicsWorld::FlushDirty() {
+void PhysicsWorld::FlushDirty(bool beforeStep) {
     for (size_t i = 0; i < dirtyColliders_.size(); ++i) {
         Collider2D* c = dirtyColliders_[i];
         c->dirty_ = false;
         c->Rebuild();
     }
     dirtyColliders_.clear();
-    // Setting a body where it is makes Box2D refit every fixture's box and look for new pairs.
-    for (b2Body* b : staleProxies_) b->SetTransform(b->GetPosition(), b->GetAngle());
+    // Setting a body where it is makes Box2D refit every fixture's box and look for new pairs. Just
+    // before a step that is left to the step for awake moving bodies: it refits all their boxes
+    // at its end anyway (before it looks for new pairs), and the narrow phase of the contacts they
+    // have reads the shapes themselves. Queries between steps need the boxes now.
+    for (b2Body* b : staleProxies_) {
+        if (beforeStep && b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) continue;
+        b->SetTransform(b->GetPosition(), b->GetAngle());
+    }
     staleProxies_.clear();
     for (Rigidbody2D* rb : massDirty_) {
         rb->massDirty_ = false;
@@ -263,7 +269,7 @@ void PhysicsWorld::FlushDirty() {
     dirtyJoints_.clear();
 }
 
-void PhysicsWorld::PushTransforms() {
+void PhysicsWorld::PushTransforms(bool beforeStep) {
     RetireDestroyed();
     for (Rigidbody2D* rb : bodies_) {
         Transform& t = rb->transform();
@@ -288,7 +294,7 @@ void PhysicsWorld::PushTransforms() {
         if (c->gameObject().layer != c->seenLayer_) c->RefreshFilter();
         if (c->transform().hasChanged) c->CheckPose();
     }
-    FlushDirty();
+    FlushDirty(beforeStep);
     for (Rigidbody2D* rb : bodies_) rb->transform().hasChanged = false;
     for (Collider2D* c : colliders_) c->transform().hasChanged = false;
     if (matrixChanged_) {
@@ -309,7 +315,7 @@ void PhysicsWorld::RetireDestroyed() {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    if (!stepping_) PushTransforms();
+    if (!stepping_) PushTransforms(false);
 }
 
 void PhysicsWorld::ApplyMoves(float dt) {
@@ -406,7 +412,7 @@ void PhysicsWorld::BreakJoints(float dt) {
 }
 
 void PhysicsWorld::FixedStep(float dt) {
-    PushTransforms();
+    PushTransforms(true);
     ApplyMoves(dt);
     ApplyEffectors();
     stepping_ = true;

@@ -111,15 +111,16 @@ public:
     unsigned long long bodiesVersion() const { return bodiesVersion_; }
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     // Builds pending shapes, masses and joints now instead of at the next step.
-    void FlushPending() { FlushDirty(); }
+    void FlushPending() { FlushDirty(false); }
 
 private:
     void StartBox2DWorld(Vector2 gravity);
     template <class T>
     static void SwapRemove(std::vector<T*>& list, T& item);
-    void FlushDirty();
+    // `beforeStep`: Box2D steps next, and refits the boxes of every awake body itself.
+    void FlushDirty(bool beforeStep);
     void RetireDestroyed();
-    void PushTransforms();
+    void PushTransforms(bool beforeStep);
     void ApplyMoves(float dt);
     void RestoreMoves();
     void ApplyEffectors();
