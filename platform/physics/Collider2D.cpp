@@ -252,7 +252,12 @@ void Collider2D::Rebuild() {
             fixtures_.push_back(body_->CreateFixture(&def));
         }
     }
-    if (attached_) world_->MarkMassDirty(*attached_);
+    if (attached_) {
+        if (reshaped && attached_->CentreOnlyRounds())
+            attached_->centreStale_ = true;  // settled when read (see CentreOnlyRounds)
+        else
+            world_->MarkMassDirty(*attached_);
+    }
     // New shapes only find their contacts when a body involved is awake. A reshaped trigger keeps
     // its contacts and pushes nothing, so its body may sleep on through its animation; the bodies
     // it has contacts with wake to have an overlap seen (a sleeping body it newly reaches gets its

@@ -84,12 +84,14 @@ void Rigidbody2D::SetUseAutoMass(bool value) {
 
 float Rigidbody2D::inertia() const {
     if (!body_) return 0.0f;
+    SettleCentre();
     b2MassData md;
     body_->GetMassData(&md);
     return md.I - md.mass * b2Dot(md.center, md.center);
 }
 
 Vector2 Rigidbody2D::worldCenterOfMass() const {
+    SettleCentre();
     return body_ ? FromB2(body_->GetWorldCenter()) : transform().position();
 }
 
@@ -287,7 +289,12 @@ void Rigidbody2D::ApplySettings() {
     ApplyMass();
 }
 
+void Rigidbody2D::SettleCentre() const {
+    if (centreStale_) const_cast<Rigidbody2D*>(this)->ApplyMass();
+}
+
 void Rigidbody2D::ApplyMass() {
+    centreStale_ = false;
     if (!body_ || bodyType_ != RigidbodyType2D::Dynamic) return;
     body_->ResetMassData();
     if (useAutoMass_) return;

@@ -101,6 +101,14 @@ private:
 
     void ApplySettings();
     void ApplyMass();
+    // A dynamic body whose mass is set directly and whose rotation is frozen: where its centre of
+    // mass lies changes nothing in how it moves (no turn, the same mass) but the last bits of its
+    // position. Colliders that follow an animation on such a body leave its mass alone each step;
+    // the centre is settled when something reads it.
+    bool CentreOnlyRounds() const {
+        return bodyType_ == RigidbodyType2D::Dynamic && freezeRotation_ && !useAutoMass_;
+    }
+    void SettleCentre() const;
     void SettleMass();
     void CaptureState();
 
@@ -123,6 +131,7 @@ private:
     float angularVelocity_ = 0;  // degrees per second, kept while there is no body
 
     bool massDirty_ = false;
+    mutable bool centreStale_ = false;  // shapes moved since the centre of mass was placed
     bool hasMove_ = false, hasMoveRotation_ = false;
     Vector2 moveTarget_;
     float moveRotationTarget_ = 0;
