@@ -1,6 +1,8 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -45,16 +47,23 @@ void Transform::SetLocalPosition(Vector2 p) {
 }
 void Transform::SetLocalRotation(float degrees) {
     localRotation_ = degrees;
+    turnDirty_ = true;
     MarkDirty();
 }
 void Transform::SetLocalScale(Vector2 s) {
     localScale_ = s;
+    turnDirty_ = true;
     MarkDirty();
 }
 
 const Affine2& Transform::World() const {
     if (worldDirty_) {
-        Affine2 local = Affine2::TRS(localPosition_, localRotation_, localScale_);
+        if (turnDirty_) {
+            const Affine2 turn = Affine2::TRS({}, localRotation_, localScale_);
+            turn_[0] = turn.a, turn_[1] = turn.b, turn_[2] = turn.c, turn_[3] = turn.d;
+            turnDirty_ = false;
+        }
+        const Affine2 local{turn_[0], turn_[1], turn_[2], turn_[3], localPosition_.x, localPosition_.y};
         world_ = parent_ ? parent_->World() * local : local;
         worldDirty_ = false;
     }
@@ -99,9 +108,23 @@ void Transform::SetRotation(float degrees) {
     SetLocalRotation(mirrored ? parentRotation - degrees : degrees - parentRotation);
 }
 
+// As SetPosition then SetRotation, with one pass over the subtree (bodies' poses are pulled
+// into their transforms every step).
 void Transform::SetPositionAndRotation(Vector2 p, float degrees) {
-    SetPosition(p);
-    SetRotation(degrees);
+    float rotation = degrees;
+    if (!parent_) {
+        localPosition_ = p;
+    } else {
+        const Affine2& parentWorld = parent_->World();
+        localPosition_ = parentWorld.Inverse().Apply(p);
+        const float parentRotation = parent_->rotation();
+        rotation = parentWorld.Determinant() < 0 ? parentRotation - degrees : degrees - parentRotation;
+    }
+    // The same bits give the same sine and cosine.
+    if (std::bit_cast<std::uint32_t>(rotation) != std::bit_cast<std::uint32_t>(localRotation_))
+        turnDirty_ = true;
+    localRotation_ = rotation;
+    MarkDirty();
 }
 
 Vector2 Transform::right() const {
@@ -134,6 +157,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
+        turnDirty_ = true;
         if (parent_) {
             Vector2 ps = parent_->lossyScale();
             localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y};

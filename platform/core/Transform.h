@@ -81,6 +81,10 @@ private:
     std::vector<Transform*> children_;
     mutable Affine2 world_{};
     mutable bool worldDirty_ = true;
+    // The rotation and scale part of the local matrix: most moves (a parent's, a position of
+    // its own) leave it as it was, and it costs a sine and a cosine.
+    mutable float turn_[4] = {1, 0, 0, 1};
+    mutable bool turnDirty_ = true;
 };
 
 }  // namespace vk
