@@ -172,11 +172,25 @@ void Animator::Advance(float dt, float unscaledDt) {
     }
 }
 
+const std::vector<Transform*>& Animator::Targets(const SpriteAnimation& state) {
+    const unsigned long long version = gameObject().runtime().structureVersion();
+    if (targetsOf_ != &state || targetsAt_ != version || targets_.size() != state.tracks.size()) {
+        targets_.clear();
+        for (const AnimationTrack& track : state.tracks)
+            targets_.push_back(track.path.empty() ? &transform() : transform().Find(track.path));
+        targetsOf_ = &state;
+        targetsAt_ = version;
+    }
+    return targets_;
+}
+
 void Animator::Sample() {
     const SpriteAnimation* s = Current();
     if (!s) return;
-    for (const AnimationTrack& track : s->tracks) {
-        Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
+    const std::vector<Transform*>& targets = Targets(*s);
+    for (size_t i = 0; i < s->tracks.size(); ++i) {
+        const AnimationTrack& track = s->tracks[i];
+        Transform* target = targets[i];
         if (!target) {
             if (std::find(warnedPaths_.begin(), warnedPaths_.end(), track.path) == warnedPaths_.end()) {
                 warnedPaths_.push_back(track.path);

@@ -87,10 +87,16 @@ public:
 
 private:
     const SpriteAnimation* Current() const;
+    // The current state's track targets, found by path when the state or the tree's shape
+    // changed (a rename alone does not move them, as a bound animation keeps its targets).
+    const std::vector<Transform*>& Targets(const SpriteAnimation& state);
     std::string current_;
     float time_ = 0;
     bool playing_ = false;
     std::vector<std::string> warnedPaths_;
+    std::vector<Transform*> targets_;
+    const SpriteAnimation* targetsOf_ = nullptr;
+    unsigned long long targetsAt_ = 0;
 };
 
 }  // namespace vk

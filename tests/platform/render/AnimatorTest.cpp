@@ -72,3 +72,41 @@ TEST(Animator, PlaysNamedStatesFromDataLoopingOrOnceWithAnEndEvent) {
     EXPECT_FALSE(anim->Play("Dance"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animator on 'Gunner' has no state 'Dance'"));
 }
+
+// A track drives whatever its path names now: a target destroyed and made again, a missing one
+// that appears, one moved under another parent.
+TEST(Animator, TracksFollowTheTreeAsItChanges) {
+    Runtime runtime;
+    Renderer::Of(runtime);
+    auto tpl = Templates::Parse(R"({
+      "name": "Figure",
+      "components": [{"type": "Animator", "defaultState": "Wave", "states": [
+        {"name": "Wave", "loop": true, "length": 1, "tracks": [
+          {"path": "Arm/Hand", "rotation": [{"time": 0, "value": 10}, {"time": 1, "value": 10}]}]}]}],
+      "children": [{"name": "Arm", "children": [{"name": "Hand"}]}, {"name": "Other"}]
+    })",
+                                "Test/Figure");
+    ASSERT_TRUE(tpl);
+    GameObject* figure = Templates::Instantiate(*tpl);
+    ASSERT_TRUE(figure);
+    Transform* arm = figure->transform().Find("Arm");
+    Transform* other = figure->transform().Find("Other");
+    LogCapture log;
+    runtime.Tick(0.02f);
+    EXPECT_FLOAT_EQ(arm->Find("Hand")->localRotation(), 10.0f);
+
+    runtime.Destroy(&arm->Find("Hand")->gameObject());
+    runtime.Tick(0.02f);
+    runtime.Tick(0.02f);
+    GameObject* hand = runtime.CreateObject("Hand", arm);
+    runtime.Tick(0.02f);
+    EXPECT_FLOAT_EQ(hand->transform().localRotation(), 10.0f) << "the new hand is driven";
+
+    hand->transform().SetParent(other, false);
+    hand->transform().SetLocalRotation(0);
+    runtime.Tick(0.02f);
+    EXPECT_FLOAT_EQ(hand->transform().localRotation(), 0.0f) << "no longer at Arm/Hand";
+    GameObject* second = runtime.CreateObject("Hand", arm);
+    runtime.Tick(0.02f);
+    EXPECT_FLOAT_EQ(second->transform().localRotation(), 10.0f);
+}
