@@ -164,10 +164,18 @@ void ContactTracker::Send(size_t slot, Phase phase, bool trigger) {
 void ContactTracker::SendSide(size_t slot, bool sideA, Phase phase, bool trigger) {
     // Local copies: a handler may end this pair's contacts, but the pair keeps its slot until the
     // delivery loop frees it.
+    if (phase == Phase::Stay) {
+        Pair& q = pairs_[slot];
+        const int side = sideA ? 0 : 1;
+        const unsigned long long version = runtime_.structureVersion();
+        if (q.deafAt[side] == version && q.deafAsTrigger[side] == trigger) return;
+        if (!HearsStay(sideA ? q.objectA : q.objectB, sideA ? q.bodyObjectA : q.bodyObjectB, trigger)) {
+            q.deafAt[side] = version;
+            q.deafAsTrigger[side] = trigger;
+            return;
+        }
+    }
     const Pair& p = pairs_[slot];
-    if (phase == Phase::Stay &&
-        !HearsStay(sideA ? p.objectA : p.objectB, sideA ? p.bodyObjectA : p.bodyObjectB, trigger))
-        return;
     std::shared_ptr<Component> self = sideA ? p.a : p.b;
     std::shared_ptr<Component> other = sideA ? p.b : p.a;
     std::shared_ptr<GameObject> receivers[2] = {sideA ? p.objectA : p.objectB,

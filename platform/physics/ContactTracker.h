@@ -63,6 +63,10 @@ private:
         Vector2 points[b2_maxManifoldPoints];
         float separations[b2_maxManifoldPoints] = {};
         Vector2 normalAB;  // normal from a towards b
+        // Per side, the tree version at which nobody on it took stays (of the kind in
+        // deafAsTrigger): a component turns deaf once, and none joins without the version moving.
+        unsigned long long deafAt[2] = {~0ull, ~0ull};
+        bool deafAsTrigger[2] = {false, false};
     };
 
     Pair* Find(Collider2D* a, Collider2D* b, bool create);

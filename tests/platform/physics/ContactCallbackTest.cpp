@@ -330,3 +330,21 @@ TEST_F(ContactCallbacks, DestroyedTouchingObjectIsReleasedAtTheEndOfTheFrame) {
     EXPECT_EQ(floorLog->Count("CollisionExit"), 1);
     EXPECT_EQ(world->contacts().pairCount(), 0u);
 }
+
+// A resting contact nobody listened to is heard by a listener added later, and its stays stop
+// with the listener gone.
+TEST_F(ContactCallbacks, AListenerAddedToARestingContactHearsItsStays) {
+    Wall("Floor", {0, -0.5f}, {10, 1});
+    Rigidbody2D* crate = Crate("Crate", {0, 0.45f}, {1, 1});
+    crate->SetDrag(0);
+    Step(10);
+    ASSERT_TRUE(crate->IsAwake());
+    ContactLog* log = Listen(crate);
+    Step(3);
+    EXPECT_EQ(log->Count("CollisionStay"), 3);
+    runtime.Destroy(log);
+    Step(2);
+    ContactLog* again = Listen(crate);
+    Step(2);
+    EXPECT_EQ(again->Count("CollisionStay"), 2);
+}
