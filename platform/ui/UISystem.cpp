@@ -183,9 +183,11 @@ bool UISystem::LayoutKey(Canvas& canvas, std::size_t& key) {
     Mix(key, static_cast<std::size_t>(Screen::width()));
     Mix(key, static_cast<std::size_t>(Screen::height()));
     const Rect safe = Screen::safeArea();
-    const Vector2 size = canvas.size();
-    for (float f : {safe.x, safe.y, safe.width, safe.height, canvas.scaleFactor(), size.x, size.y})
-        MixFloat(key, f);
+    // The canvas's size as Canvas::size() works it out, without asking for the scale twice.
+    const float scale = canvas.scaleFactor();
+    const Vector2 size{static_cast<float>(Screen::width()) / scale,
+                       static_cast<float>(Screen::height()) / scale};
+    for (float f : {safe.x, safe.y, safe.width, safe.height, scale, size.x, size.y}) MixFloat(key, f);
     const Transform& t = canvas.transform();
     for (float f :
          {t.localPosition().x, t.localPosition().y, t.localRotation(), t.localScale().x, t.localScale().y})
