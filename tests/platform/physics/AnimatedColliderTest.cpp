@@ -1,9 +1,8 @@
 // Colliders that follow an animation on a moving figure: they are reshaped every step, and the
 // shortcuts taken for that (Box2D's box set-up, the centre of mass settled when read, the boxes of
 // awake bodies left to the step) must still give the shapes, centres and contacts they describe.
-#include <gtest/gtest.h>
-
 #include <box2d/box2d.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +61,8 @@ void ExpectRectangle(const BoxCollider2D& box) {
         for (const Vector2& w : want) nearest = std::fmin(nearest, std::hypot(v.x - w.x, v.y - w.y));
         EXPECT_LT(nearest, 1e-4f) << "corner " << i << " at (" << v.x << ", " << v.y << ")";
         const b2Vec2 next = poly->m_vertices[(i + 1) % 4];
-        EXPECT_GT(b2Cross(next - poly->m_vertices[i], poly->m_vertices[(i + 2) % 4] - next), 0) << "turns left";
+        EXPECT_GT(b2Cross(next - poly->m_vertices[i], poly->m_vertices[(i + 2) % 4] - next), 0)
+            << "turns left";
         EXPECT_NEAR(poly->m_normals[i].Length(), 1.0f, 1e-5f);
         EXPECT_NEAR(b2Dot(poly->m_normals[i], next - poly->m_vertices[i]), 0.0f, 1e-5f);
         EXPECT_LT(b2Dot(poly->m_normals[i], poly->m_centroid - poly->m_vertices[i]), 0) << "points out";
@@ -134,7 +134,8 @@ TEST_F(AnimatedColliders, TheCentreOfMassFollowsMovedPartsWhenRead) {
                 f->body->SetMass(3);
         }
         for (int i = 1; i <= 10; ++i) {
-            moved.part->transform().SetLocalPosition({0.09f * static_cast<float>(i), 0.06f * static_cast<float>(i)});
+            moved.part->transform().SetLocalPosition(
+                {0.09f * static_cast<float>(i), 0.06f * static_cast<float>(i)});
             Step();
         }
         const Vector2 a = moved.body->worldCenterOfMass() - moved.body->position();
