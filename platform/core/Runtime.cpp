@@ -492,6 +492,15 @@ void Runtime::RemoveActiveSceneChangedListener(int id) {
     EraseIf(sceneListeners_, [&](const auto& p) { return p.first == id; });
 }
 
+void Runtime::IndexSubsystem(const std::type_info& type, Subsystem* s) {
+    for (auto& entry : subsystemIndex_)
+        if (*entry.first == type) {
+            entry.second = s;  // a later one of the same type takes the look-ups
+            return;
+        }
+    subsystemIndex_.emplace_back(&type, s);
+}
+
 void Runtime::SortSubsystems() {
     std::stable_sort(subsystems_.begin(), subsystems_.end(),
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });

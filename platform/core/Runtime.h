@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -124,14 +124,13 @@ public:
     // --- subsystems ---------------------------------------------------------------------------
     template <class T>
     T* Get() const {
-        auto it = subsystemIndex_.find(std::type_index(typeid(T)));
-        return it == subsystemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+        return static_cast<T*>(FindSubsystem(typeid(T)));
     }
     // Usable at once through Get<T>(); one added during a frame joins the frame loop at its end.
     template <class T>
     T& Add(std::unique_ptr<T> s) {
         T& ref = *s;
-        subsystemIndex_[std::type_index(typeid(T))] = s.get();
+        IndexSubsystem(typeid(T), s.get());
         if (inTick_) {
             pendingSubsystems_.push_back(std::move(s));
         } else {
@@ -167,6 +166,14 @@ private:
     void Awaken(Component& c);
     void SetEnabledState(Component& c, bool on);
     void SortSubsystems();
+    // A handful of subsystems, looked up many times a frame: a short list compared by type is
+    // cheaper than hashing the type's name for a map.
+    Subsystem* FindSubsystem(const std::type_info& type) const {
+        for (const auto& [t, s] : subsystemIndex_)
+            if (*t == type) return s;
+        return nullptr;
+    }
+    void IndexSubsystem(const std::type_info& type, Subsystem* s);
     // The components that may take one per-frame call, in creation order. Made again whenever the
     // tree's shape has changed; classes found not to take the call are left out then.
     struct FrameCallList {
@@ -207,7 +214,7 @@ private:
     std::vector<RoutineEntry> routines_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::vector<std::unique_ptr<Subsystem>> pendingSubsystems_;
-    std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
+    std::vector<std::pair<const std::type_info*, Subsystem*>> subsystemIndex_;
     std::vector<std::pair<int, std::function<void(const std::string&, const std::string&)>>> sceneListeners_;
     int nextListenerId_ = 1;
     int awakeBatchDepth_ = 0;
