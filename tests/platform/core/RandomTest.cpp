@@ -1,9 +1,9 @@
-#include "platform/core/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
+
+#include "platform/core/Random.h"
 
 using namespace vk;
 
