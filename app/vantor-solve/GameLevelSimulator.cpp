@@ -1,6 +1,9 @@
 #include "app/vantor-solve/GameLevelSimulator.h"
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -49,6 +52,14 @@ namespace vk::solve {
 namespace fs = std::filesystem;
 
 void PrepareSolverProcess(const std::vector<std::string>& roots, int windowWidth, int windowHeight) {
+#ifdef __GLIBC__
+    // Every playthrough frees a whole runtime and builds the next one at once. By default the
+    // allocator hands freed memory back to the system at each teardown and takes it again, page
+    // by page, for the next build; the solver keeps it instead (its peak is a few runtimes).
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
     Resources::SetRoots(roots);
     Screen::SetSize(windowWidth, windowHeight);
     Application::SetHeadless(true);
