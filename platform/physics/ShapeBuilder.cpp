@@ -1,6 +1,8 @@
 #include "platform/physics/ShapeBuilder.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/physics/PhysicsGuard.h"
 
@@ -9,6 +11,25 @@ namespace {
 // Box2D merges corners closer than this and needs a real area to compute a centroid.
 constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
+
+// The angle of the x axis (a, b). Most animated pieces only slide in their body's frame, so the
+// same axis comes back step after step: the last few answers are kept (the same bits, the same
+// angle), sparing an arc tangent each time.
+float AxisAngle(float a, float b) {
+    struct Entry {
+        std::uint32_t a, b;
+        float angle;
+    };
+    thread_local Entry recent[4] = {};
+    thread_local int next = 0;
+    const std::uint32_t ka = std::bit_cast<std::uint32_t>(a), kb = std::bit_cast<std::uint32_t>(b);
+    for (const Entry& e : recent)
+        if (e.a == ka && e.b == kb && (ka | kb) != 0) return e.angle;
+    const float angle = std::atan2(b, a);
+    recent[next] = {ka, kb, angle};
+    next = (next + 1) % 4;
+    return angle;
+}
 }  // namespace
 
 ShapeBuilder::ShapeBuilder(const Affine2& localToBody, std::vector<BuiltShape>& out, const Component* owner,
@@ -68,7 +89,7 @@ bool ShapeBuilder::AddBox(Vector2 localCenter, Vector2 half, float extraRadius) 
     if (reshaping_ && square && sizable && reach < 0.5f * PhysicsGuard::kMaxExtent &&
         PhysicsGuard::Extent(owner_, "rounding", extraRadius)) {
         auto& poly = std::get<b2PolygonShape>(out_.emplace_back(std::in_place_type<b2PolygonShape>));
-        poly.SetAsBox(hx, hy, b2Vec2(c.x, c.y), std::atan2(m_.b, m_.a));
+        poly.SetAsBox(hx, hy, b2Vec2(c.x, c.y), AxisAngle(m_.a, m_.b));
         poly.m_radius = b2_polygonRadius + (extraRadius > 0 ? extraRadius : 0.0f);
         return true;
     }
