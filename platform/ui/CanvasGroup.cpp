@@ -29,6 +29,22 @@ GroupState ApplyGroups(GameObject& object, GroupState s) {
     return s;
 }
 
+bool InteractableUnder(GameObject& object) {
+    for (Transform* t = &object.transform(); t; t = t->parent()) {
+        // This object's own groups in order: one that ignores its parents starts afresh.
+        bool interactable = true, fresh = false;
+        t->gameObject().ForEachComponent([&](Component* c) {
+            auto* g = ComponentCast<CanvasGroup>(c);
+            if (!g || !g->enabled()) return;
+            if (g->ignoreParentGroups) interactable = true, fresh = true;
+            interactable = interactable && g->interactable;
+        });
+        if (!interactable) return false;
+        if (fresh) return true;
+    }
+    return true;
+}
+
 GroupState GroupStateOf(GameObject& object) {
     Transform* parent = object.transform().parent();
     const GroupState inherited = parent ? GroupStateOf(parent->gameObject()) : GroupState{};

@@ -31,5 +31,8 @@ struct GroupState {
 GroupState GroupStateOf(GameObject& object);
 // Folds one object's own groups into the state inherited from its parent.
 GroupState ApplyGroups(GameObject& object, GroupState inherited);
+// GroupStateOf(object).interactable, read from the object upwards and stopped at the first group
+// that settles it (a selectable asks every frame).
+bool InteractableUnder(GameObject& object);
 
 }  // namespace vk

@@ -30,7 +30,7 @@ bool ParseTransition(const std::string& name, Selectable::Transition& out) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
-    return GroupStateOf(gameObject()).interactable;
+    return InteractableUnder(gameObject());
 }
 
 Selectable::State Selectable::currentState() const {

@@ -92,3 +92,23 @@ TEST_F(CanvasGroups, AFadingPanelIsNotInteractableButStillGuardsWhatIsBelow) {
 }
 
 }  // namespace
+
+// The quick question a selectable asks every frame gives what the whole fold gives, for every mix
+// of interactable, ignore-parents and enabled groups along a line of objects (two on one of them).
+TEST_F(CanvasGroups, TheInteractableAnswerMatchesTheFullFold) {
+    GameObject* top = runtime.CreateObject("Top");
+    GameObject* mid = runtime.CreateObject("Mid", &top->transform());
+    GameObject* leaf = runtime.CreateObject("Leaf", &mid->transform());
+    CanvasGroup* groups[] = {top->AddComponent<CanvasGroup>(), mid->AddComponent<CanvasGroup>(),
+                             mid->AddComponent<CanvasGroup>(), leaf->AddComponent<CanvasGroup>()};
+    for (int bits = 0; bits < 1 << 12; ++bits) {
+        for (int i = 0; i < 4; ++i) {
+            groups[i]->interactable = bits >> (3 * i) & 1;
+            groups[i]->ignoreParentGroups = bits >> (3 * i + 1) & 1;
+            groups[i]->SetEnabled(!(bits >> (3 * i + 2) & 1));
+        }
+        for (GameObject* o : {top, mid, leaf})
+            ASSERT_EQ(InteractableUnder(*o), GroupStateOf(*o).interactable)
+                << "case " << bits << " at " << o->name;
+    }
+}
