@@ -58,12 +58,8 @@ void AudioController::Awake() {
     });
     if (!clips) clips = std::make_shared<const ClipTable>();
 
-    soundObjects.clear();
-    for (int i = 0; i < maxClipsAtOnce; ++i) {
-        AudioSource* channel = MakeChannel("SoundObject_" + std::to_string(i));
-        channel->gameObject().AddComponent<SoundController>();
-        soundObjects.push_back(Ref<AudioSource>::From(channel));
-    }
+    // The pool's channels are made when a sound first needs one: most runs play a few effects.
+    soundObjects.assign(static_cast<size_t>(std::max(0, maxClipsAtOnce)), Ref<AudioSource>());
 
     AudioSource* music = MakeChannel("Background");
     music->gameObject().AddComponent<AudioLowPassFilter>()->SetEnabled(false);
@@ -92,9 +88,10 @@ AudioSource* AudioController::MakeChannel(const std::string& name) {
 AudioSource* AudioController::PooledChannel(size_t index) {
     AudioSource* channel = soundObjects[index].get();
     if (channel && !channel->isDestroyed()) return channel;
-    // A channel lent to a scene object goes when that object goes; the pool keeps its size.
+    // Not made yet, or lent to a scene object that has gone since: the pool keeps its size.
     channel = MakeChannel("SoundObject_" + std::to_string(index));
     channel->gameObject().AddComponent<SoundController>();
+    channel->mute = effectsMuted_;
     soundObjects[index] = Ref<AudioSource>::From(channel);
     return channel;
 }
@@ -228,12 +225,13 @@ void AudioController::SetPitch(float goalLevel, float time, AudioSource* channel
 }
 
 void AudioController::EnableDisableAllSounds() {
-    const bool mute = !SoundOn();
+    effectsMuted_ = !SoundOn();
     for (auto& ref : soundObjects)
-        if (AudioSource* channel = ref.get()) channel->mute = mute;
+        if (AudioSource* channel = ref.get()) channel->mute = effectsMuted_;
 }
 
 void AudioController::DisableAllSounds() {
+    effectsMuted_ = true;
     for (auto& ref : soundObjects)
         if (AudioSource* channel = ref.get()) channel->mute = true;
 }

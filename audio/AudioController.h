@@ -37,8 +37,9 @@ public:
 
     AudioLibrary library;
     int maxClipsAtOnce = kDefaultMaxClipsAtOnce;
-    std::vector<Ref<AudioSource>> soundObjects;  // the effect pool, in creation order
-    Ref<AudioSource> background;                 // music, with a low-pass filter beside it
+    // The effect pool: maxClipsAtOnce slots, each empty until a sound first takes it.
+    std::vector<Ref<AudioSource>> soundObjects;
+    Ref<AudioSource> background;  // music, with a low-pass filter beside it
     // One clip per name (the first listed wins). Read-only and shared by every controller made from
     // the same library (the level solver makes one per playthrough).
     using ClipTable = std::map<std::string, std::shared_ptr<const AudioClip>>;
@@ -96,6 +97,8 @@ private:
     Routine PrefetchFirstTrack();
     Routine ClipFade(Ref<AudioSource> channel, float targetVolume, float time);
 
+    // What the last mute of every effect channel set; a channel made later takes it too.
+    bool effectsMuted_ = false;
     int backgroundIndex_ = 0;
     RoutineHandle backgroundWatcher_;
     TweenHandle<float> backgroundFade_;

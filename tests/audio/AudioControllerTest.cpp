@@ -24,14 +24,16 @@ TEST_F(AudioControllerTest, CreationBuildsThePoolAndAMufflableMusicChannel) {
     AudioController& audio = Controller();
     EXPECT_TRUE(audio.gameObject().persistent());
     ASSERT_EQ(audio.soundObjects.size(), 25u);
-    for (size_t i = 0; i < audio.soundObjects.size(); ++i) {
-        AudioSource* channel = audio.soundObjects[i].get();
+    EXPECT_EQ(audio.transform().children().size(), 1u) << "effect channels are made when first played";
+    for (size_t i = 0; i < 3; ++i) {
+        AudioSource* channel = audio.Play("snd_button");
         ASSERT_NE(channel, nullptr);
-        EXPECT_EQ(channel->gameObject().name, "SoundObject_" + std::to_string(i));
+        EXPECT_EQ(channel, audio.soundObjects[i].get()) << "slots fill in order";
         EXPECT_EQ(channel->transform().parent(), &audio.transform());
         EXPECT_NE(channel->gameObject().GetComponent<SoundController>(), nullptr);
         EXPECT_EQ(channel->outputAudioMixerGroup, audio.mixer);
     }
+    EXPECT_TRUE(audio.soundObjects[3].expired());
     AudioSource* music = audio.background.get();
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->gameObject().name, "Background");
@@ -184,14 +186,21 @@ TEST_F(AudioControllerTest, SoundSwitchMutesAndUnmutesThePool) {
     EXPECT_EQ(audio.Play("snd_button"), nullptr);
     EXPECT_TRUE(laser->isPlaying()) << "switching sound off does not stop what already plays";
     audio.EnableDisableAllSounds();
-    for (auto& ref : audio.soundObjects) EXPECT_TRUE(ref->mute);
+    for (auto& ref : audio.soundObjects)
+        if (ref) EXPECT_TRUE(ref->mute);
     EXPECT_FALSE(audio.background->mute) << "music has its own switch";
     prefs_->playerData.sound = true;
     audio.EnableDisableAllSounds();
-    for (auto& ref : audio.soundObjects) EXPECT_FALSE(ref->mute);
+    for (auto& ref : audio.soundObjects)
+        if (ref) EXPECT_FALSE(ref->mute);
 
     audio.DisableAllSounds();
-    for (auto& ref : audio.soundObjects) EXPECT_TRUE(ref->mute);
+    for (auto& ref : audio.soundObjects)
+        if (ref) EXPECT_TRUE(ref->mute);
+    AudioSource* later = audio.Play("snd_button");
+    ASSERT_NE(later, nullptr);
+    EXPECT_NE(later, laser);
+    EXPECT_TRUE(later->mute) << "a channel made after the mute is muted too";
     audio.StopAllSounds();
     EXPECT_FALSE(laser->isPlaying());
 }
@@ -253,7 +262,7 @@ TEST_F(AudioControllerTest, LowPassFiltersSwitchOnWithTheirCutOffAndOff) {
 
     audio.SetClipLowPassFilter("snd_coin", 800.0f);  // no channel holds it: nothing happens
     for (auto& ref : audio.soundObjects)
-        EXPECT_EQ(ref->gameObject().GetComponent<AudioLowPassFilter>(), nullptr);
+        if (ref) EXPECT_EQ(ref->gameObject().GetComponent<AudioLowPassFilter>(), nullptr);
     AudioSource* coin = audio.Play("snd_coin");
     audio.SetClipLowPassFilter("snd_coin", 800.0f);
     auto* coinFilter = coin->gameObject().GetComponent<AudioLowPassFilter>();
