@@ -8,6 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/Templates.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -93,7 +94,16 @@ void UI_BulletsList::RemoveIcon(UI_Bullet* icon) {
 }
 
 void UI_BulletsList::Relayout() {
-    if (auto* rect = gameObject().GetComponent<RectTransform>()) rect->ApplyLayout(true);
+    auto* rect = gameObject().GetComponent<RectTransform>();
+    if (!rect) return;
+    // The canvases above lay the row out once at their next pass (each frame starts with one, and
+    // drawing is preceded by one), not once per change of icons. Outside a canvas there is no pass.
+    if (!rect->canvas()) {
+        rect->ApplyLayout(true);
+        return;
+    }
+    for (Transform* t = &transform(); t; t = t->parent())
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) canvas->NoteValuesChanged();
 }
 
 void UI_BulletsList::SetBulletsCount() {

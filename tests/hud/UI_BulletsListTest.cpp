@@ -108,6 +108,7 @@ TEST_F(UI_BulletsListTest, IconsRunLeftToRightWithTheCountAtTheEnd) {
         UI_BulletsList* row = Row();
         ASSERT_NE(row, nullptr);
         row->InitializeBulletSprites(c.shots, 1, sprites_);
+        Frames(1);  // the canvas lays the row out at its next pass
         ASSERT_TRUE(row->bulletsCount);
         auto* label = row->bulletsCount->GetComponent<RectTransform>();
         ASSERT_NE(label, nullptr);
