@@ -14,8 +14,9 @@ GameObject::~GameObject() = default;
 
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
-    components_.push_back(c);
-    runtime_.OnComponentAttached(*c);
+    Component& added = *c;
+    components_.push_back(std::move(c));
+    runtime_.OnComponentAttached(added);
 }
 
 Component* GameObject::AddComponent(std::shared_ptr<Component> component) {

@@ -48,6 +48,8 @@ public:
     }
     // Adds an already constructed component (the template loader uses it).
     Component* AddComponent(std::shared_ptr<Component> component);
+    // Room for `count` components, for a builder that knows how many it will add.
+    void ReserveComponents(size_t count) { components_.reserve(count); }
 
     template <class T>
     T* GetComponent() const {

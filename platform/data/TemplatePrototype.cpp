@@ -82,6 +82,7 @@ bool TemplatePrototype::Take(const std::vector<GameObject*>& roots) {
         part.create = ComponentRegistry::Find(c->TypeName());
         part.enabled = c->enabled();
         if (!part.create || !part.fields.Record(*c, indexOfObject, indexOfComponent)) return false;
+        ++objects_[static_cast<size_t>(object)].components;
         parts_.push_back(std::move(part));
     }
     return true;
@@ -130,6 +131,7 @@ std::vector<GameObject*> TemplatePrototype::Build(Runtime& runtime, Transform* p
         const Object& o = objects_[i];
         GameObject* g = runtime.CreateObject(
             o.name, o.parent < 0 ? parent : &made[static_cast<size_t>(o.parent)]->transform());
+        g->ReserveComponents(static_cast<size_t>(o.components));
         g->tag = o.tag;
         g->layer = o.layer;
         Transform& t = g->transform();

@@ -39,6 +39,7 @@ private:
         Vector2 position{}, scale{1, 1};
         float rotation = 0;
         bool hasChanged = true;
+        int components = 0;  // how many parts belong to it
     };
     struct Part {
         int object = 0;

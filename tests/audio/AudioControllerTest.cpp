@@ -187,16 +187,22 @@ TEST_F(AudioControllerTest, SoundSwitchMutesAndUnmutesThePool) {
     EXPECT_TRUE(laser->isPlaying()) << "switching sound off does not stop what already plays";
     audio.EnableDisableAllSounds();
     for (auto& ref : audio.soundObjects)
-        if (ref) EXPECT_TRUE(ref->mute);
+        if (ref) {
+            EXPECT_TRUE(ref->mute);
+        }
     EXPECT_FALSE(audio.background->mute) << "music has its own switch";
     prefs_->playerData.sound = true;
     audio.EnableDisableAllSounds();
     for (auto& ref : audio.soundObjects)
-        if (ref) EXPECT_FALSE(ref->mute);
+        if (ref) {
+            EXPECT_FALSE(ref->mute);
+        }
 
     audio.DisableAllSounds();
     for (auto& ref : audio.soundObjects)
-        if (ref) EXPECT_TRUE(ref->mute);
+        if (ref) {
+            EXPECT_TRUE(ref->mute);
+        }
     AudioSource* later = audio.Play("snd_button");
     ASSERT_NE(later, nullptr);
     EXPECT_NE(later, laser);
@@ -262,7 +268,9 @@ TEST_F(AudioControllerTest, LowPassFiltersSwitchOnWithTheirCutOffAndOff) {
 
     audio.SetClipLowPassFilter("snd_coin", 800.0f);  // no channel holds it: nothing happens
     for (auto& ref : audio.soundObjects)
-        if (ref) EXPECT_EQ(ref->gameObject().GetComponent<AudioLowPassFilter>(), nullptr);
+        if (ref) {
+            EXPECT_EQ(ref->gameObject().GetComponent<AudioLowPassFilter>(), nullptr);
+        }
     AudioSource* coin = audio.Play("snd_coin");
     audio.SetClipLowPassFilter("snd_coin", 800.0f);
     auto* coinFilter = coin->gameObject().GetComponent<AudioLowPassFilter>();
