@@ -1,5 +1,6 @@
 #include "ads/LocalAdSettings.h"
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Resources.h"
@@ -31,19 +32,30 @@ void LocalAdSettings::Reflect(Reflector& r) {
     r.Field("rewardedWatchSeconds", rewardedWatchSeconds);
 }
 
-LocalAdSettings LocalAdSettings::Load() {
+namespace {
+// The file as read, before a run mode from the command line is applied.
+LocalAdSettings ReadFile() {
     LocalAdSettings s;
-    auto text = Resources::LoadText(kAssetPath);
+    auto text = Resources::LoadText(LocalAdSettings::kAssetPath);
     std::string error;
     if (!text) {
-        Log::Warning(std::string("[ADS] ") + kAssetPath +
+        Log::Warning(std::string("[ADS] ") + LocalAdSettings::kAssetPath +
                      " is missing; the local ad network uses its defaults");
-    } else if (!FromJson(*text, s, &error, kAssetPath)) {
+    } else if (!FromJson(*text, s, &error, LocalAdSettings::kAssetPath)) {
         Log::Warning("[ADS] " + error + "; the local ad network uses its defaults");
         s = LocalAdSettings{};
     } else if (!error.empty()) {
         Log::Warning("[ADS] " + error);
     }
+    return s;
+}
+}  // namespace
+
+LocalAdSettings LocalAdSettings::Load() {
+    // Read once per process: every runtime (the level solver makes one per playthrough) asks again.
+    auto file = AssetCache::Get<LocalAdSettings>(
+        "local-ad-settings", kAssetPath, [] { return std::make_shared<const LocalAdSettings>(ReadFile()); });
+    LocalAdSettings s = *file;
     if (RunMode()) s.ApplyMode(*RunMode());
     return s;
 }
