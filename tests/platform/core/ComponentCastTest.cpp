@@ -42,7 +42,8 @@ TEST(ComponentCast, AnswersAsDynamicCastForManyTypesAsked) {
         for (const auto& c : kinds) {
             Tagged* want = dynamic_cast<Tagged*>(c.get());
             Tagged* got = ComponentCast<Tagged>(c.get());
-            ASSERT_EQ(got, want) << "round " << round << ", " << typeid(*c).name();
+            const auto& object = *c;  // clang warns of typeid over an expression that calls
+            ASSERT_EQ(got, want) << "round " << round << ", " << typeid(object).name();
             if (want) {
                 EXPECT_NE(static_cast<void*>(got), static_cast<void*>(c.get()));
             }
