@@ -20,6 +20,9 @@ thread_local bool gSystemLayoutChanged = false;
 // Inside a system pass, rectangles are remembered until a value changes (a pass reads each
 // parent's rectangle once per child otherwise, all the way up).
 thread_local unsigned long long gRectEpoch = 1;
+// The element whose setter is running: its own placement is noted by the setter when it ends.
+thread_local const RectTransform* gGuarded = nullptr;
+thread_local bool gGuardedMoved = false;
 
 // A value of `changed` moved: the canvases above it have to lay out again (and only they).
 void NoteChange(const RectTransform& changed) {
@@ -98,16 +101,39 @@ struct RectTransform::ChangeGuard {
           b_(r.anchorMax_),
           p_(r.pivot_),
           q_(r.anchoredPosition_),
-          s_(r.sizeDelta_) {}
+          s_(r.sizeDelta_),
+          outerGuarded_(gGuarded),
+          outerMoved_(gGuardedMoved) {
+        gGuarded = &r;
+        gGuardedMoved = false;
+    }
     ~ChangeGuard() {
+        const bool moved = gGuardedMoved;
+        gGuarded = outerGuarded_;
+        gGuardedMoved = outerMoved_;
         if (a_ != r_.anchorMin_ || b_ != r_.anchorMax_ || p_ != r_.pivot_ || s_ != r_.sizeDelta_)
             ++gRectEpoch;
-        if (a_ != r_.anchorMin_ || b_ != r_.anchorMax_ || p_ != r_.pivot_ || q_ != r_.anchoredPosition_ ||
-            s_ != r_.sizeDelta_)
+        const bool shaped =
+            a_ != r_.anchorMin_ || b_ != r_.anchorMax_ || p_ != r_.pivot_ || s_ != r_.sizeDelta_;
+        if (shaped) {
             NoteChange(r_);
+        } else if ((q_ != r_.anchoredPosition_ || moved) && !PlacedForGood()) {
+            NoteChange(r_);
+        }
+    }
+    // A move alone is read by no layout but the element's own placement. Once the setter has
+    // placed it, a pass of its canvas would find everything where it already is; unless a group
+    // above places this child, which the pass has to put back.
+    bool PlacedForGood() const {
+        const Transform& t = r_.transform();
+        if (gSystemLayoutDepth > 0 || r_.inLayout_ || !r_.applied_ || r_.isCanvasRoot()) return false;
+        if (r_.appliedParent_ != t.parent() || t.localPosition() != r_.appliedLocal_) return false;
+        return !t.parent() || Drivers(t.parent()->gameObject()).count == 0;
     }
     RectTransform& r_;
     Vector2 a_, b_, p_, q_, s_;
+    const RectTransform* outerGuarded_;
+    bool outerMoved_;
 };
 
 void RectTransform::AdoptOutsideMove() {
@@ -276,7 +302,10 @@ void RectTransform::ApplyLayout(bool children) {
         const Vector2 target = ComputeLocalPosition();
         if (t.localPosition() != target) {
             t.SetLocalPosition(target);
-            NoteChange(*this);
+            if (gSystemLayoutDepth == 0 && this == gGuarded)
+                gGuardedMoved = true;
+            else
+                NoteChange(*this);
         }
         applied_ = true;
         appliedLocal_ = target;

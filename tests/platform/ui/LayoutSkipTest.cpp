@@ -125,6 +125,41 @@ TEST_F(LayoutSkip, OnlyChangesInsideTheCanvasReachIt) {
     EXPECT_FLOAT_EQ(BLeft(), 0.0f);
 }
 
+// A panel sliding in moves only itself: its setter places it, and no pass is needed to show it.
+// A child that a group places is put back by the next pass.
+TEST_F(LayoutSkip, AMoveIsPlacedByItsSetterAndAGroupChildIsPutBack) {
+    RectTransform* panel = MakeRect("Panel", canvas, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
+    RectTransform* body =
+        MakeRect("Body", &panel->gameObject(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 80});
+    RectTransform* label = MakeRect("Label", &body->gameObject(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 20});
+    Settle();
+    const int passes = counter->passes;
+    for (int i = 1; i <= 5; ++i) {
+        const float y = -40.0f * static_cast<float>(i);
+        body->SetAnchoredPosition({10, y});
+        Frame();
+        EXPECT_EQ(body->transform().localPosition(), (Vector2{10, y}));
+        // The label stays on the body's top-right corner as the body moves.
+        EXPECT_EQ(label->transform().localPosition(), (Vector2{100, 40}));
+        EXPECT_EQ(body->anchoredPosition(), (Vector2{10, y}));
+    }
+    EXPECT_EQ(counter->passes, passes);
+    // A later pass for another reason leaves the moved body where it is.
+    body->SetSizeDelta({300, 80});
+    Frame();
+    EXPECT_GT(counter->passes, passes);
+    EXPECT_EQ(body->transform().localPosition(), (Vector2{10, -200}));
+    EXPECT_EQ(label->transform().localPosition(), (Vector2{150, 40}));
+
+    Settle();
+    const int before = counter->passes;
+    a->SetAnchoredPosition({300, 40});
+    Frame();
+    EXPECT_GT(counter->passes, before);
+    EXPECT_FLOAT_EQ(a->transform().localPosition().x - 50.0f, 0.0f) << "the group puts A back";
+    EXPECT_FLOAT_EQ(BLeft(), 100.0f);
+}
+
 TEST_F(LayoutSkip, ScreenAndDriverInputsAreSeen) {
     Settle();
     int passes = counter->passes;
