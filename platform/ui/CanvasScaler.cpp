@@ -35,7 +35,16 @@ float CanvasScaler::ScaleWithScreenSize(Vector2 reference, float match, float w,
 
 float CanvasScaler::ComputeScaleFactor(float w, float h) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-    return ScaleWithScreenSize(referenceResolution, matchWidthOrHeight, w, h);
+    if (!memo_.valid || memo_.reference != referenceResolution || memo_.match != matchWidthOrHeight ||
+        memo_.width != w || memo_.height != h) {
+        memo_ = {true,
+                 referenceResolution,
+                 matchWidthOrHeight,
+                 w,
+                 h,
+                 ScaleWithScreenSize(referenceResolution, matchWidthOrHeight, w, h)};
+    }
+    return memo_.factor;
 }
 
 void CanvasScaler::Reflect(Reflector& r) {

@@ -28,6 +28,16 @@ public:
     static float ScaleWithScreenSize(Vector2 reference, float match, float screenWidth, float screenHeight);
 
     void Reflect(Reflector& r) override;
+
+private:
+    // The last screen-size factor and what it was worked out from: every canvas asks for it
+    // several times a frame, and the logarithms cost more than the rest of a layout check.
+    struct Memo {
+        bool valid = false;
+        Vector2 reference{};
+        float match = 0, width = 0, height = 0, factor = 1.0f;
+    };
+    mutable Memo memo_;
 };
 
 const char* ScaleModeName(CanvasScaler::ScaleMode m);

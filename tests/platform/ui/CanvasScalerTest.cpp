@@ -47,6 +47,9 @@ TEST_F(CanvasScaling, FactorBlendsWidthAndHeightRatiosLogarithmically) {
         EXPECT_NEAR(canvas->size().x * canvas->scaleFactor(), static_cast<float>(c.w), 0.01f);
         EXPECT_NEAR(canvas->size().y * canvas->scaleFactor(), static_cast<float>(c.h), 0.01f);
     }
+    // A new reference size on the same screen is seen at once.
+    scaler->referenceResolution = {540.0f, 960.0f};
+    EXPECT_NEAR(canvas->scaleFactor(), 2340.0f / 960.0f, 1e-4f);
 }
 
 TEST_F(CanvasScaling, ConstantPixelSizeAndNoScalerUseTheirOwnFactor) {
